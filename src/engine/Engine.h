@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/DisplaySettings.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/PreferencesStorage.h"
+#include "engine/core/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/stage/StageManager.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+struct EngineOptions {
+  std::uint64_t seed = 1;
+  // Where preferences live; in memory when none is given.
+  std::unique_ptr<PreferencesStorage> preferencesStorage;
+  std::filesystem::path stagesFolder;
+};
+
+// The engine of one run: its services, its scene and the frame loop.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame, always in this order:
+  //  1. time advances by deltaTime;
+  //  2. components that have not had their first frame are set up;
+  //  3. (physics and trigger notifications);
+  //  4. per-frame steps of every running component, in creation order;
+  //  5. tweens advance;
+  //  6. routines whose wait is over resume, in the order they were started;
+  //  7. (animation controllers);
+  //  8. late per-frame steps;
+  //  9. objects destroyed during the frame go, a stage load asked for
+  //     happens, and changed preferences are saved.
+  void RunFrame(float deltaTime);
+  bool IsInFrame() const { return inFrame_; }
+
+  GameTime& GetTime() { return time_; }
+  Random& GetRandom() { return random_; }
+  Log& GetLog() { return log_; }
+  Display& GetDisplay() { return display_; }
+  Preferences& GetPreferences() { return preferences_; }
+  RoutineScheduler& GetRoutines() { return routines_; }
+  TweenManager& GetTweens() { return tweens_; }
+  Scene& GetScene() { return scene_; }
+  StageManager& GetStages() { return stages_; }
+
+ private:
+  // Declared in the order they are needed: the scene goes before the
+  // routines and tweens its objects still use while being destroyed.
+  GameTime time_;
+  Random random_;
+  Log log_;
+  Display display_;
+  std::unique_ptr<PreferencesStorage> preferencesStorage_;
+  Preferences preferences_;
+  RoutineScheduler routines_;
+  TweenManager tweens_;
+  Scene scene_;
+  StageManager stages_;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine

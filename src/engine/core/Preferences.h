@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/core/PreferencesStorage.h"
+
+namespace engine {
+
+// Small player settings kept between runs. Set* only marks the store dirty;
+// the frame loop calls Save() at the end of a dirty frame and at shutdown.
+// Trouble with the storage is logged and never stops the game: values
+// live on in memory for the run.
+class Preferences {
+ public:
+  // Loads at once; missing or corrupt text starts from an empty store.
+  explicit Preferences(PreferencesStorage& storage, Log* log = nullptr);
+
+  // A key holding another type gives the fallback.
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string fallback = "") const;
+
+  // Setting a key with another type replaces its value.
+  void SetFloat(std::string_view key, float value);
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes now if anything changed. False when the storage refused; a
+  // refused write is retried only after a further change.
+  bool Save();
+  bool IsDirty() const { return dirty_; }
+
+ private:
+  using Value = std::variant<float, int, std::string>;
+
+  template <typename T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+  void MarkChanged();
+  void Load();
+  void Warn(std::string_view text) const;
+
+  PreferencesStorage& storage_;
+  Log* log_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool dirty_ = false;
+  // Counts changes so a refused write is not retried every frame.
+  std::uint64_t revision_ = 0;
+  std::uint64_t refusedRevision_ = 0;
+  bool warnedRefusal_ = false;
+};
+
+}  // namespace engine

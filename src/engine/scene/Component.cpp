@@ -1,0 +1,51 @@
+#include "engine/scene/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+Routine DelayedCall(double seconds, std::function<void()> call) {
+  co_await Seconds(seconds);
+  call();
+}
+
+}  // namespace
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+
+Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+
+bool Component::IsRunning() const { return setUp_ && active_ && !owner_->IsPendingDestroy(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!created_ || !owner_->ActiveInHierarchy() || owner_->IsPendingDestroy()) return {};
+  RoutineScheduler& scheduler = GetEngine().GetRoutines();
+  return RoutineHandle(&scheduler, scheduler.Start(*this, std::move(routine)));
+}
+
+void Component::StopRoutine(RoutineHandle& routine) {
+  RoutineScheduler& scheduler = GetEngine().GetRoutines();
+  // A handle copied along with a template's fields names another component's
+  // routine; it must not stop that one.
+  if (scheduler.OwnerOf(routine.Id()) == this) scheduler.Stop(routine.Id());
+  routine.Reset();
+}
+
+void Component::StopAllRoutines() {
+  if (routines_.empty()) return;
+  RoutineScheduler& scheduler = GetEngine().GetRoutines();
+  // Stopping edits the list, so walk a copy.
+  const std::vector<RoutineId> running = routines_;
+  for (const RoutineId id : running) scheduler.Stop(id);
+}
+
+RoutineHandle Component::CallAfter(float seconds, std::function<void()> call) {
+  return StartRoutine(DelayedCall(seconds, std::move(call)));
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class SceneObject;
+class Transform;
+
+// Lets a template copy point its references at the copies of what they
+// pointed to inside the template.
+class ReferenceVisitor {
+ public:
+  virtual void Visit(Handle& reference) = 0;
+
+ protected:
+  ~ReferenceVisitor() = default;
+};
+
+// A behaviour on an object. The scene calls the hooks below in the order of
+// its frame; a component never calls them itself.
+class Component {
+ public:
+  Component() = default;
+  // A copy takes the authored fields of the derived class and none of the
+  // runtime identity of the original (owner, handle, routines).
+  Component(const Component&) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  SceneObject& Object() const { return *owner_; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
+  Handle GetHandle() const { return handle_; }
+  // Set up, active in the scene and not about to be destroyed.
+  bool IsRunning() const;
+
+  // Starts a routine now: it runs until its first wait before this returns.
+  // An inactive component starts nothing and gets an empty handle.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& routine);
+  void StopAllRoutines();
+  // A call that happens after a delay of game time unless the object is
+  // deactivated or destroyed first.
+  RoutineHandle CallAfter(float seconds, std::function<void()> call);
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void VisitReferences(ReferenceVisitor&) {}
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnSetUp() {}
+  virtual void OnActivate() {}
+  virtual void OnDeactivate() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerLeave(Collider&) {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Scene;
+  friend class SceneObject;
+  friend class RoutineScheduler;
+
+  SceneObject* owner_ = nullptr;
+  Handle handle_;
+  std::uint64_t order_ = 0;  // creation order; the scene visits by it
+  bool created_ = false;
+  bool setUp_ = false;
+  bool active_ = false;  // between OnActivate and OnDeactivate
+  std::vector<RoutineId> routines_;
+};
+
+// Gives a component type its copy operation.
+template <class Derived>
+class ComponentOf : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,335 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "engine/scene/HandleTable.h"
+
+namespace engine {
+
+namespace {
+
+void AppendSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+  out.push_back(&object);
+  for (SceneObject* child : object.Children()) AppendSubtree(*child, out);
+}
+
+// Points references that named something inside the original at its copy.
+class CopyRemapper final : public ReferenceVisitor {
+ public:
+  explicit CopyRemapper(const std::vector<std::pair<Handle, Handle>>& copies) {
+    for (const auto& [original, copy] : copies) copyOf_.emplace(Key(original), copy);
+  }
+  void Visit(Handle& reference) override {
+    const auto found = copyOf_.find(Key(reference));
+    if (found != copyOf_.end()) reference = found->second;
+  }
+
+ private:
+  static std::uint64_t Key(Handle handle) {
+    return (std::uint64_t{handle.index} << 32) | handle.generation;
+  }
+  std::unordered_map<std::uint64_t, Handle> copyOf_;
+};
+
+}  // namespace
+
+std::vector<SceneObject*> SubtreeOf(SceneObject& root) {
+  std::vector<SceneObject*> objects;
+  AppendSubtree(root, objects);
+  return objects;
+}
+
+Scene::Scene(Engine& engine) : engine_(engine) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+  return Make(std::move(name), parent, false, true);
+}
+
+SceneObject& Scene::CreateDormant(std::string name, SceneObject* parent) {
+  return Make(std::move(name), parent, false, false);
+}
+
+SceneObject& Scene::CreateTemplate(std::string name, SceneObject* parent) {
+  return Make(std::move(name), parent, true, false);
+}
+
+SceneObject& Scene::Make(std::string name, SceneObject* parent, bool isTemplate, bool live) {
+  std::unique_ptr<SceneObject> made(new SceneObject(engine_, std::move(name), isTemplate));
+  SceneObject& object = *made;
+  object.handle_ = HandleTable::Register(&object);
+  object.order_ = nextOrder_++;
+  object.awake_ = live;
+  objects_.push_back(std::move(made));
+  if (parent != nullptr && parent->isTemplate_ == isTemplate) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+  }
+  object.activeInHierarchy_ =
+      !isTemplate && (object.parent_ == nullptr || object.parent_->activeInHierarchy_);
+  return object;
+}
+
+void Scene::Register(Component& component) {
+  component.handle_ = HandleTable::Register(&component);
+  component.order_ = nextOrder_++;
+  if (!component.owner_->isTemplate_) components_.push_back(&component);
+}
+
+void Scene::Create(Component& component) {
+  SceneObject& object = component.Object();
+  if (component.created_ || object.pendingDestroy_) return;
+  component.created_ = true;
+  component.OnCreate();
+  if (object.activeInHierarchy_ && !object.pendingDestroy_) Activate(component);
+}
+
+void Scene::Activate(Component& component) {
+  if (component.active_) return;
+  component.active_ = true;
+  if (!component.setUp_) setUpQueue_.push_back(component.handle_);
+  component.OnActivate();
+}
+
+void Scene::Deactivate(Component& component) {
+  if (!component.active_) return;
+  component.active_ = false;
+  component.OnDeactivate();
+  component.StopAllRoutines();
+}
+
+void Scene::Awaken(SceneObject& root) {
+  for (SceneObject* object : SubtreeOf(root)) {
+    if (object->isTemplate_ || object->awake_) continue;
+    object->awake_ = true;
+    // Hooks may add components; index so those are seen too.
+    for (std::size_t i = 0; i < object->components_.size(); ++i) Create(*object->components_[i]);
+  }
+}
+
+SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent,
+                             std::vector<std::pair<Handle, Handle>>& copies) {
+  SceneObject& copy = CreateDormant(original.name_, parent);
+  copies.emplace_back(original.handle_, copy.handle_);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.activeInHierarchy_ = copy.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+  copy.transform_.SetLocalPosition(original.transform_.LocalPosition());
+  copy.transform_.SetLocalRotation(original.transform_.LocalRotation());
+  copy.transform_.SetLocalScale(original.transform_.LocalScale());
+  for (const auto& component : original.components_) {
+    const Component& added = copy.Adopt(component->Clone());
+    copies.emplace_back(component->handle_, added.handle_);
+  }
+  for (const SceneObject* child : original.children_) CopyTree(*child, &copy, copies);
+  return copy;
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
+  std::vector<std::pair<Handle, Handle>> copies;
+  SceneObject& copy = CopyTree(original, parent, copies);
+  AwakenCopy(copy, copies);
+  return copy;
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                                SceneObject* parent) {
+  std::vector<std::pair<Handle, Handle>> copies;
+  SceneObject& copy = CopyTree(original, parent, copies);
+  copy.transform_.SetPosition(position);
+  copy.transform_.SetRotation(rotation);
+  AwakenCopy(copy, copies);
+  return copy;
+}
+
+void Scene::AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Handle>>& copies) {
+  CopyRemapper remapper(copies);
+  for (SceneObject* object : SubtreeOf(copy)) {
+    for (const auto& component : object->components_) component->VisitReferences(remapper);
+  }
+  Awaken(copy);
+}
+
+void Scene::RefreshActivity(SceneObject& root) {
+  const std::vector<SceneObject*> subtree = SubtreeOf(root);
+  for (SceneObject* object : subtree) {
+    const SceneObject* parent = object->parent_;
+    object->activeInHierarchy_ = object->activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+  }
+  // Hooks may flip activity again; each call checks the state as it is now,
+  // and a component's own flag keeps activation and deactivation paired.
+  for (SceneObject* object : subtree) {
+    if (!object->awake_ || object->pendingDestroy_) continue;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+      Component& component = *object->components_[i];
+      if (!component.created_) continue;
+      if (object->activeInHierarchy_) {
+        Activate(component);
+      } else {
+        Deactivate(component);
+      }
+    }
+  }
+}
+
+void Scene::Destroy(SceneObject& object, float delaySeconds) {
+  if (object.pendingDestroy_) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back(DelayedDestroy{engine_.GetTime().Now() + delaySeconds, object.handle_});
+    return;
+  }
+  for (SceneObject* doomed : SubtreeOf(object)) {
+    doomed->pendingDestroy_ = true;
+    for (const auto& component : doomed->components_) component->StopAllRoutines();
+  }
+  destroyQueue_.push_back(object.handle_);
+}
+
+void Scene::KeepAcrossStageLoads(SceneObject& object) {
+  if (object.isTemplate_) return;
+  object.SetParent(nullptr);
+  object.survivesStageLoads_ = true;
+}
+
+void Scene::QueueDueDelayedDestroys() {
+  const double now = engine_.GetTime().Now();
+  std::vector<DelayedDestroy> due;
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& delayed) {
+    if (delayed.at > now) return false;
+    due.push_back(delayed);
+    return true;
+  });
+  for (const DelayedDestroy& delayed : due) {
+    if (auto* object = static_cast<SceneObject*>(HandleTable::Resolve(delayed.object))) Destroy(*object);
+  }
+}
+
+void Scene::FlushDestroyed() {
+  QueueDueDelayedDestroys();
+  // Destruction hooks may destroy more; keep going until nothing is queued.
+  while (!destroyQueue_.empty()) {
+    std::vector<Handle> queue;
+    queue.swap(destroyQueue_);
+    for (const Handle handle : queue) {
+      if (auto* object = static_cast<SceneObject*>(HandleTable::Resolve(handle))) DestroyNow(*object);
+    }
+  }
+  if (!removedSinceCompaction_) return;
+  removedSinceCompaction_ = false;
+  // Components go first: their memory belongs to the objects erased next.
+  std::erase_if(components_, [](const Component* component) { return component->handle_.IsNull(); });
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& object) { return object->handle_.IsNull(); });
+}
+
+void Scene::DestroyNow(SceneObject& root) {
+  const std::vector<SceneObject*> subtree = SubtreeOf(root);
+  for (SceneObject* object : subtree) {
+    object->pendingDestroy_ = true;
+    for (const auto& component : object->components_) Deactivate(*component);
+  }
+  for (SceneObject* object : subtree) {
+    for (const auto& component : object->components_) {
+      if (component->created_) component->OnDestroy();
+    }
+  }
+  if (root.parent_ != nullptr) std::erase(root.parent_->children_, &root);
+  root.parent_ = nullptr;
+  for (SceneObject* object : subtree) {
+    for (const auto& component : object->components_) {
+      component->StopAllRoutines();
+      HandleTable::Release(component->handle_);
+      component->handle_ = Handle{};
+    }
+    HandleTable::Release(object->handle_);
+    object->handle_ = Handle{};
+  }
+  removedSinceCompaction_ = true;
+}
+
+void Scene::DestroyStageObjects() {
+  for (SceneObject* root : Roots()) {
+    if (!root->survivesStageLoads_) Destroy(*root);
+  }
+  for (const auto& object : objects_) {
+    if (object->isTemplate_ && object->parent_ == nullptr && !object->handle_.IsNull()) Destroy(*object);
+  }
+  FlushDestroyed();
+}
+
+void Scene::DestroyAll() {
+  for (const auto& object : objects_) {
+    if (object->parent_ == nullptr && !object->handle_.IsNull()) Destroy(*object);
+  }
+  FlushDestroyed();
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && !object->pendingDestroy_ && object->awake_ && object->tag_ == tag) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> found;
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && !object->pendingDestroy_ && object->awake_ && object->tag_ == tag) {
+      found.push_back(object.get());
+    }
+  }
+  return found;
+}
+
+SceneObject* Scene::FindByPath(std::string_view path) const {
+  for (const auto& object : objects_) {
+    if (!object->isTemplate_ && !object->pendingDestroy_ && object->Path() == path) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::Roots() const {
+  std::vector<SceneObject*> roots;
+  for (const auto& object : objects_) {
+    if (object->parent_ == nullptr && !object->isTemplate_ && !object->handle_.IsNull()) roots.push_back(object.get());
+  }
+  return roots;
+}
+
+void Scene::RunSetUp() {
+  std::vector<Handle> queue;
+  queue.swap(setUpQueue_);
+  for (const Handle handle : queue) {
+    auto* component = static_cast<Component*>(HandleTable::Resolve(handle));
+    if (component == nullptr || component->setUp_ || !component->active_) continue;
+    if (component->Object().pendingDestroy_) continue;
+    component->setUp_ = true;
+    component->OnSetUp();
+  }
+}
+
+template <class Step>
+void Scene::ForEachRunning(Step step) {
+  // Components made during the step start next frame: walk only those that
+  // existed when it began.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& component = *components_[i];
+    if (component.IsRunning()) step(component);
+  }
+}
+
+void Scene::RunFrameSteps() {
+  ForEachRunning([](Component& component) { component.OnFrame(); });
+}
+
+void Scene::RunLateSteps() {
+  ForEachRunning([](Component& component) { component.OnLateFrame(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Engine;
+
+// Owns every object and runs the scene's part of the frame. Objects and
+// components are visited in the order they were made (a stage's objects in
+// file order, tree order inside a template copy), so a run repeats exactly.
+class Scene {
+ public:
+  explicit Scene(Engine& engine);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // A live object: components added to it get their hooks at once.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // An object whose components get no hooks until Awaken, so a loader can
+  // fill in a whole tree before any of it runs.
+  SceneObject& CreateDormant(std::string name, SceneObject* parent = nullptr);
+  // An object outside the world that is only ever copied.
+  SceneObject& CreateTemplate(std::string name, SceneObject* parent = nullptr);
+  // Runs the creation hooks of a dormant tree (and activation where active).
+  void Awaken(SceneObject& root);
+
+  // Copies a whole subtree with its components' field values; references
+  // that pointed inside the original now point inside the copy.
+  SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                           SceneObject* parent = nullptr);
+  SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+
+  // Destruction happens at the end of the frame; from now on the object's
+  // components get no more steps and their routines end.
+  void Destroy(SceneObject& object, float delaySeconds = 0);
+  void KeepAcrossStageLoads(SceneObject& object);
+
+  // Active, live objects only, in creation order.
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  // By path ("Root/Child"), among live objects active or not.
+  SceneObject* FindByPath(std::string_view path) const;
+  std::vector<SceneObject*> Roots() const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // Steps of the frame, called by the engine in its order.
+  void RunSetUp();
+  void RunFrameSteps();
+  void RunLateSteps();
+  void FlushDestroyed();
+  // Destroys at once everything a stage load replaces.
+  void DestroyStageObjects();
+  void DestroyAll();
+
+ private:
+  friend class SceneObject;
+
+  struct DelayedDestroy {
+    double at;
+    Handle object;
+  };
+
+  SceneObject& Make(std::string name, SceneObject* parent, bool isTemplate, bool live);
+  SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, std::vector<std::pair<Handle, Handle>>& copies);
+  void AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Handle>>& copies);
+  void Register(Component& component);
+  void RefreshActivity(SceneObject& root);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void Create(Component& component);
+  void DestroyNow(SceneObject& root);
+  void QueueDueDelayedDestroys();
+  template <class Step>
+  void ForEachRunning(Step step);
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+  std::vector<Component*> components_;  // creation order, no templates; the destroyed leave at the flush
+  std::vector<Handle> setUpQueue_;
+  std::vector<Handle> destroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::uint64_t nextOrder_ = 1;
+  bool removedSinceCompaction_ = false;
+};
+
+// Every object of a subtree, parents before children.
+std::vector<SceneObject*> SubtreeOf(SceneObject& root);
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Engine& engine, std::string name, bool isTemplate)
+    : engine_(&engine), name_(std::move(name)), isTemplate_(isTemplate) {}
+
+SceneObject::~SceneObject() = default;
+
+Scene& SceneObject::GetScene() const { return engine_->GetScene(); }
+
+std::string SceneObject::Path() const {
+  if (parent_ == nullptr) return name_;
+  return parent_->Path() + "/" + name_;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (!isTemplate_) GetScene().RefreshActivity(*this);
+}
+
+bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
+  for (const SceneObject* object = parent_; object != nullptr; object = object->parent_) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+bool SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
+  if (parent == parent_) return true;
+  if (parent != nullptr && (parent == this || parent->IsDescendantOf(*this) || parent->isTemplate_ != isTemplate_)) {
+    return false;
+  }
+  const Vector3 position = transform_.Position();
+  const Quaternion rotation = transform_.Rotation();
+  const Vector3 scale = transform_.LossyScale();
+  if (parent_ != nullptr) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (keepWorldPose) {
+    const Vector3 parentScale = parent_ != nullptr ? parent_->transform_.LossyScale() : Vector3::One();
+    transform_.SetPosition(position);
+    transform_.SetRotation(rotation);
+    transform_.SetLocalScale(Vector3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                                     parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                                     parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
+  }
+  if (!isTemplate_) GetScene().RefreshActivity(*this);
+  return true;
+}
+
+Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
+  Component& added = *component;
+  added.owner_ = this;
+  components_.push_back(std::move(component));
+  Scene& scene = GetScene();
+  scene.Register(added);
+  if (awake_) scene.Create(added);
+  return added;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+Vector3 DivideSafely(const Vector3& value, const Vector3& by) {
+  return Vector3(by.x != 0 ? value.x / by.x : 0, by.y != 0 ? value.y / by.y : 0, by.z != 0 ? value.z / by.z : 0);
+}
+
+}  // namespace
+
+Transform* Transform::Parent() const {
+  SceneObject* parent = owner_->Parent();
+  return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+Vector3 Transform::Position() const {
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& position) {
+  const Transform* parent = Parent();
+  localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+  const Transform* parent = Parent();
+  localRotation_ = parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  const Transform* parent = Parent();
+  const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+  return DivideSafely(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+  return Quaternion::Inverse(Rotation()) * world;
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+  const Vector3 forward = worldPoint - Position();
+  if (forward.SqrLength() == 0) return;
+  SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+}  // namespace engine
