@@ -65,6 +65,9 @@ std::optional<std::filesystem::path> WriteTemporaryFile(const std::filesystem::p
 FilePreferencesStorage::FilePreferencesStorage(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::optional<std::string> FilePreferencesStorage::Read() {
+  // The first run has no file yet: that is an empty store, not trouble.
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error) && !error) return std::string("{}");
   std::ifstream in(file_, std::ios::binary);
   if (!in) {
     return std::nullopt;

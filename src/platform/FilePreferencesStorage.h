@@ -14,7 +14,8 @@ class FilePreferencesStorage final : public engine::PreferencesStorage {
  public:
   explicit FilePreferencesStorage(std::filesystem::path file);
 
-  // nullopt when the file is missing or unreadable.
+  // An empty store ("{}") before the first save; nullopt when the file
+  // exists but cannot be read.
   std::optional<std::string> Read() override;
   // Creates the folder if needed. On failure the old file is untouched and
   // no temporary file is left behind.

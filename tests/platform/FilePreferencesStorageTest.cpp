@@ -26,10 +26,10 @@ class FilePreferencesStorageTest : public ::testing::Test {
   engine::test::LogCapture capture_{log_};
 };
 
-TEST_F(FilePreferencesStorageTest, ReadGivesTheWholeFileOrNothingWhenMissing) {
+TEST_F(FilePreferencesStorageTest, ReadGivesTheWholeFileAndAnEmptyStoreBeforeTheFirstSave) {
   const auto file = folder_.Path() / "preferences.json";
   FilePreferencesStorage storage(file);
-  EXPECT_EQ(storage.Read(), std::nullopt);
+  EXPECT_EQ(storage.Read(), "{}");
   WriteText(file, std::string("a\0b\nc", 5));
   EXPECT_EQ(storage.Read(), std::string("a\0b\nc", 5));
 }
@@ -58,8 +58,7 @@ TEST_F(FilePreferencesStorageTest, ValuesSurviveASecondPreferencesOnTheSameFile)
   EXPECT_EQ(preferences.GetFloat("volume"), 0.7f);
   EXPECT_EQ(preferences.GetInt("level"), 12);
   EXPECT_EQ(preferences.GetString("name"), "Wren");
-  // Only the first run, with no file yet, warned.
-  EXPECT_EQ(capture_.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(capture_.Count(LogLevel::Warning), 0) << "a first run without a file is not trouble";
 }
 
 TEST_F(FilePreferencesStorageTest, CorruptFileGivesDefaultsAndIsReplacedOnTheNextSave) {

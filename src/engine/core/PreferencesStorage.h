@@ -10,7 +10,8 @@ namespace engine {
 class PreferencesStorage {
  public:
   virtual ~PreferencesStorage() = default;
-  // nullopt when nothing is stored or it cannot be read.
+  // nullopt when stored text exists but cannot be read; a store that was
+  // never written reads as an empty one.
   virtual std::optional<std::string> Read() = 0;
   // False when the text could not be stored; the previous text stays.
   virtual bool Write(const std::string& text) = 0;
