@@ -21,7 +21,11 @@ class EngineTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.RunFrame(kFrameTime);
   }
   Scene& GetScene() { return engine.GetScene(); }
+  std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
 
+  // Declared before the engine: components write into it until the engine
+  // has destroyed them.
+  std::vector<std::string> journal;
   Engine engine;
 };
 

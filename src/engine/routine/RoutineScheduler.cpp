@@ -89,7 +89,7 @@ void RoutineScheduler::Resume(RoutineId id) {
     return;
   }
   entry->resuming = true;
-  const Routine::CoroutineHandle coroutine = entry->coroutine;
+  Routine::CoroutineHandle coroutine = entry->coroutine;
   coroutine.resume();
   // Routines started from inside this one may have grown the table.
   entry = Find(id);

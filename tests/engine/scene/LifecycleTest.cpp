@@ -14,9 +14,6 @@ class LifecycleTest : public EngineTest {
   Recorder& AddRecorder(SceneObject& object, const std::string& name) {
     return object.AddComponent<Recorder>(journal, name);
   }
-  std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
-
-  std::vector<std::string> journal;
 };
 
 TEST_F(LifecycleTest, CreationHooksRunAtOnceAndSetUpBeforeTheFirstFrame) {
