@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/scene/Ref.h"
 
 namespace engine::testing {
 

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (benchmarks included) at -O2
+# and runs the unit tests. BUILD_DIR moves the build (default build).
+set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+
+build_dir="${BUILD_DIR:-build}"
+install_deps
+build_optimised "$build_dir"
+run_tests "$build_dir"
