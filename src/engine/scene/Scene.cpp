@@ -182,11 +182,13 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
     delayedDestroys_.push_back(DelayedDestroy{engine_.GetTime().Now() + delaySeconds, object.handle_});
     return;
   }
+  // Every object is queued, not just the root, so a child moved out of the
+  // doomed tree before the flush still goes.
   for (SceneObject* doomed : SubtreeOf(object)) {
     doomed->pendingDestroy_ = true;
     for (const auto& component : doomed->components_) component->StopAllRoutines();
+    destroyQueue_.push_back(doomed->handle_);
   }
-  destroyQueue_.push_back(object.handle_);
 }
 
 void Scene::KeepAcrossStageLoads(SceneObject& object) {
@@ -286,12 +288,23 @@ std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
   return found;
 }
 
-SceneObject* Scene::FindByPath(std::string_view path) const {
-  for (const auto& object : objects_) {
-    if (!object->isTemplate_ && !object->pendingDestroy_ && object->Path() == path) return object.get();
+namespace {
+
+// The first object, depth first, whose names from here down spell the path.
+SceneObject* FindAlong(const std::vector<SceneObject*>& candidates, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  for (SceneObject* candidate : candidates) {
+    if (candidate->Name() != name || candidate->IsPendingDestroy()) continue;
+    if (slash == std::string_view::npos) return candidate;
+    if (SceneObject* found = FindAlong(candidate->Children(), path.substr(slash + 1))) return found;
   }
   return nullptr;
 }
+
+}  // namespace
+
+SceneObject* Scene::FindByPath(std::string_view path) const { return FindAlong(Roots(), path); }
 
 std::vector<SceneObject*> Scene::Roots() const {
   std::vector<SceneObject*> roots;

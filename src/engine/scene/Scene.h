@@ -49,7 +49,8 @@ class Scene {
   // Active, live objects only, in creation order.
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
-  // By path ("Root/Child"), among live objects active or not.
+  // By path ("Root/Child"), among scene objects active or not; with twins
+  // of a name, the first made wins.
   SceneObject* FindByPath(std::string_view path) const;
   std::vector<SceneObject*> Roots() const;
   std::size_t ObjectCount() const { return objects_.size(); }

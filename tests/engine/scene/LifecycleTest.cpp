@@ -114,6 +114,28 @@ TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrameAndEmptiesEveryReferen
   EXPECT_FALSE(objectRef);
 }
 
+TEST_F(LifecycleTest, AChildMovedOutOfADoomedTreeStillGoes) {
+  SceneObject& doomed = GetScene().CreateObject("Doomed");
+  SceneObject& child = GetScene().CreateObject("Child", &doomed);
+  const Ref<SceneObject> childRef(child);
+  GetScene().Destroy(doomed);
+  child.SetParent(nullptr);
+  RunFrames(1);
+  EXPECT_FALSE(childRef);
+}
+
+TEST_F(LifecycleTest, PathsFindTheFirstMadeAmongTwins) {
+  SceneObject& first = GetScene().CreateObject("Field");
+  SceneObject& second = GetScene().CreateObject("Field");
+  GetScene().CreateObject("Tuft", &first);
+  SceneObject& deep = GetScene().CreateObject("Rock", &second);
+  EXPECT_EQ(GetScene().FindByPath("Field"), &first);
+  EXPECT_EQ(GetScene().FindByPath("Field/Rock"), &deep) << "the search goes on into the second twin";
+  EXPECT_EQ(GetScene().FindByPath("Field/Missing"), nullptr);
+  EXPECT_EQ(GetScene().FindByPath(""), nullptr);
+  EXPECT_EQ(deep.Path(), "Field/Rock");
+}
+
 TEST_F(LifecycleTest, DelayedDestructionWaitsItsGameTime) {
   SceneObject& object = GetScene().CreateObject("Brief");
   const Ref<SceneObject> ref(object);
