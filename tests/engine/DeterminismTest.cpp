@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
-
-#include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
 
@@ -17,8 +17,7 @@ class Wanderer : public ComponentOf<Wanderer> {
  protected:
   void OnSetUp() override {
     Random& random = GetEngine().GetRandom();
-    GetEngine().GetTweens().ShakePosition(Object(), 1.0f, Vector3(0.3f, 0.3f, 0.3f), 10, 90, false, false)
-        .SetLoops(-1);
+    GetEngine().GetTweens().ShakePosition(Object(), 1.0f, Vector3(0.3f, 0.3f, 0.3f), 10, 90, false, false).SetLoops(-1);
     StartRoutine(Wander(random.Range(0.05f, 0.3f)));
   }
 
@@ -31,8 +30,8 @@ class Wanderer : public ComponentOf<Wanderer> {
       const float z = random.Range(-5.0f, 5.0f);
       GetEngine().GetTweens().Jump(Object(), Vector3(x, 0, z), 1.5f, 1, 0.4f);
       if (spawnTemplate && random.Value() < 0.2f) {
-        SceneObject& copy = GetEngine().GetScene().Instantiate(*spawnTemplate, GetTransform().Position(),
-                                                               Quaternion::Identity());
+        SceneObject& copy =
+            GetEngine().GetScene().Instantiate(*spawnTemplate, GetTransform().Position(), Quaternion::Identity());
         GetEngine().GetScene().Destroy(copy, random.Range(0.1f, 1.0f));
       }
     }

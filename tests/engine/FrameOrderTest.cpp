@@ -11,8 +11,7 @@ using ::testing::ElementsAre;
 // Touches every step of the frame once per frame and writes down when.
 class Stepper : public ComponentOf<Stepper> {
  public:
-  Stepper(std::vector<std::string>& journal, bool destroyItself)
-      : journal_(&journal), destroyItself_(destroyItself) {}
+  Stepper(std::vector<std::string>& journal, bool destroyItself) : journal_(&journal), destroyItself_(destroyItself) {}
 
  protected:
   void OnSetUp() override {

@@ -29,9 +29,7 @@ struct Color {
   constexpr Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   constexpr bool operator==(const Color&) const = default;
 
-  static constexpr Color Lerp(const Color& from, const Color& to, float t) {
-    return from + (to - from) * Clamp01(t);
-  }
+  static constexpr Color Lerp(const Color& from, const Color& to, float t) { return from + (to - from) * Clamp01(t); }
 
   // h, s, v in [0, 1] for colours in [0, 1]; greys have hue 0. Alpha is ignored.
   static void RGBToHSV(const Color& c, float& h, float& s, float& v);

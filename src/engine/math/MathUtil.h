@@ -26,16 +26,12 @@ constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * 
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
 // Clamped to [0, 1]; 0 when the range is empty.
-constexpr float InverseLerp(float a, float b, float v) {
-  return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-}
+constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
 
 constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 
 // Clamped because rounding can land a tiny negative t exactly on length.
-inline float Repeat(float t, float length) {
-  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 inline float DeltaAngle(float current, float target) {
   float delta = Repeat(target - current, 360.0f);

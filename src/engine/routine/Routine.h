@@ -23,7 +23,7 @@ struct RoutineId {
 struct Wait {
   enum class Kind { NextFrame, Seconds, Until };
   Kind kind = Kind::NextFrame;
-  double seconds = 0;  // Seconds: how long, from the moment of waiting
+  double seconds = 0;               // Seconds: how long, from the moment of waiting
   std::function<bool()> condition;  // Until
 };
 
@@ -32,9 +32,7 @@ struct Wait {
 class Routine {
  public:
   struct promise_type {
-    Routine get_return_object() {
-      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -69,9 +67,7 @@ struct WaitAwaiter {
 
 inline WaitAwaiter Seconds(double seconds) { return {Wait{Wait::Kind::Seconds, seconds, {}}}; }
 inline WaitAwaiter NextFrame() { return {Wait{Wait::Kind::NextFrame, 0, {}}}; }
-inline WaitAwaiter Until(std::function<bool()> condition) {
-  return {Wait{Wait::Kind::Until, 0, std::move(condition)}};
-}
+inline WaitAwaiter Until(std::function<bool()> condition) { return {Wait{Wait::Kind::Until, 0, std::move(condition)}}; }
 
 // Lets a component stop one of its routines later; empty once it has ended.
 class RoutineHandle {

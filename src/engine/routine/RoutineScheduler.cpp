@@ -105,15 +105,9 @@ void RoutineScheduler::Park(RoutineId id, Entry& entry) {
   entry.parkedFrame = time_.FrameCount();
   const Wait& wait = entry.coroutine.promise().wait;
   switch (wait.kind) {
-    case Wait::Kind::NextFrame:
-      frameWaiters_.push_back(id);
-      break;
-    case Wait::Kind::Seconds:
-      timed_.push(TimedWake{time_.Now() + wait.seconds, entry.startOrder, id});
-      break;
-    case Wait::Kind::Until:
-      conditionWaiters_.push_back(id);
-      break;
+    case Wait::Kind::NextFrame: frameWaiters_.push_back(id); break;
+    case Wait::Kind::Seconds: timed_.push(TimedWake{time_.Now() + wait.seconds, entry.startOrder, id}); break;
+    case Wait::Kind::Until: conditionWaiters_.push_back(id); break;
   }
 }
 
@@ -129,9 +123,7 @@ void RoutineScheduler::Finish(RoutineId id, Entry& entry) {
   --running_;
 }
 
-bool RoutineScheduler::IsDue(const Entry& entry) const {
-  return entry.parkedFrame < time_.FrameCount();
-}
+bool RoutineScheduler::IsDue(const Entry& entry) const { return entry.parkedFrame < time_.FrameCount(); }
 
 void RoutineScheduler::CollectTimedWakes(std::vector<DueRoutine>& due) {
   std::vector<TimedWake> parkedThisFrame;

@@ -17,7 +17,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(T* thing) : handle_(thing != nullptr ? thing->GetHandle() : Handle{}) {}  // NOLINT: a pointer converts
-  Ref(T& thing) : handle_(thing.GetHandle()) {}                                // NOLINT: so does a reference
+  Ref(T& thing) : handle_(thing.GetHandle()) {}                                 // NOLINT: so does a reference
 
   T* Get() const {
     void* thing = HandleTable::Resolve(handle_);

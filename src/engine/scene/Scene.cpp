@@ -27,9 +27,7 @@ class CopyRemapper final : public ReferenceVisitor {
   }
 
  private:
-  static std::uint64_t Key(Handle handle) {
-    return (std::uint64_t{handle.index} << 32) | handle.generation;
-  }
+  static std::uint64_t Key(Handle handle) { return (std::uint64_t{handle.index} << 32) | handle.generation; }
   std::unordered_map<std::uint64_t, Handle> copyOf_;
 };
 
@@ -68,8 +66,7 @@ SceneObject& Scene::Make(std::string name, SceneObject* parent, bool isTemplate,
     object.parent_ = parent;
     parent->children_.push_back(&object);
   }
-  object.activeInHierarchy_ =
-      !isTemplate && (object.parent_ == nullptr || object.parent_->activeInHierarchy_);
+  object.activeInHierarchy_ = !isTemplate && (object.parent_ == nullptr || object.parent_->activeInHierarchy_);
   return object;
 }
 

@@ -73,7 +73,8 @@ class Scene {
   };
 
   SceneObject& Make(std::string name, SceneObject* parent, bool isTemplate, bool live);
-  SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, std::vector<std::pair<Handle, Handle>>& copies);
+  SceneObject& CopyTree(const SceneObject& original, SceneObject* parent,
+                        std::vector<std::pair<Handle, Handle>>& copies);
   void AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Handle>>& copies);
   void Register(Component& component);
   void RefreshActivity(SceneObject& root);
@@ -87,7 +88,7 @@ class Scene {
 
   Engine& engine_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
-  std::vector<Component*> components_;  // creation order, no templates; the destroyed leave at the flush
+  std::vector<Component*> components_;                 // creation order, no templates; the destroyed leave at the flush
   std::vector<Handle> setUpQueue_;
   std::vector<Handle> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -36,7 +36,7 @@ float OutBack(float t) {
 using Curve = float (*)(float);
 
 // In the order of the enum.
-constexpr std::array<Curve, 12> kCurves = {Linear,   InQuad,     OutQuad, InOutQuad, InCubic, OutCubic,
+constexpr std::array<Curve, 12> kCurves = {Linear,     InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
                                            InOutCubic, InSine, OutSine, InOutSine, InBack,  OutBack};
 static_assert(kCurves.size() == static_cast<std::size_t>(Ease::OutBack) + 1);
 

@@ -82,19 +82,13 @@ void Tween::Start(SceneObject* object, Random& random) {
       if (getter) from.x = getter();
       break;
     case TweenKind::Move:
-    case TweenKind::Jump:
-      from = object->GetTransform().Position();
-      break;
-    case TweenKind::LocalMove:
-      from = object->GetTransform().LocalPosition();
-      break;
+    case TweenKind::Jump: from = object->GetTransform().Position(); break;
+    case TweenKind::LocalMove: from = object->GetTransform().LocalPosition(); break;
     case TweenKind::Shake:
       from = object->GetTransform().LocalPosition();
       waypoints = DrawWaypoints(*this, random);
       break;
-    case TweenKind::Scale:
-      from = object->GetTransform().LocalScale();
-      break;
+    case TweenKind::Scale: from = object->GetTransform().LocalScale(); break;
     case TweenKind::Rotate:
       fromRotation = object->GetTransform().Rotation();
       from = fromRotation.EulerAngles();
@@ -105,8 +99,7 @@ void Tween::Start(SceneObject* object, Random& random) {
       break;
     case TweenKind::Float:
     case TweenKind::Int:
-    case TweenKind::Sequence:
-      break;
+    case TweenKind::Sequence: break;
   }
 }
 
@@ -155,29 +148,14 @@ void Tween::Apply(SceneObject* object, float progress) {
     case TweenKind::Int:
       if (onInt) onInt(RoundedMix(fromInt, toInt, progress));
       break;
-    case TweenKind::Move:
-      object->GetTransform().SetPosition(Mix(from, to, progress));
-      break;
-    case TweenKind::LocalMove:
-      object->GetTransform().SetLocalPosition(Mix(from, to, progress));
-      break;
-    case TweenKind::Scale:
-      object->GetTransform().SetLocalScale(Mix(from, to, progress));
-      break;
-    case TweenKind::Rotate:
-      object->GetTransform().SetRotation(RotationAt(*this, progress));
-      break;
-    case TweenKind::LocalRotate:
-      object->GetTransform().SetLocalRotation(RotationAt(*this, progress));
-      break;
-    case TweenKind::Jump:
-      object->GetTransform().SetPosition(JumpPosition(*this, progress));
-      break;
-    case TweenKind::Shake:
-      object->GetTransform().SetLocalPosition(from + ShakeOffset(*this, progress));
-      break;
-    case TweenKind::Sequence:
-      break;
+    case TweenKind::Move: object->GetTransform().SetPosition(Mix(from, to, progress)); break;
+    case TweenKind::LocalMove: object->GetTransform().SetLocalPosition(Mix(from, to, progress)); break;
+    case TweenKind::Scale: object->GetTransform().SetLocalScale(Mix(from, to, progress)); break;
+    case TweenKind::Rotate: object->GetTransform().SetRotation(RotationAt(*this, progress)); break;
+    case TweenKind::LocalRotate: object->GetTransform().SetLocalRotation(RotationAt(*this, progress)); break;
+    case TweenKind::Jump: object->GetTransform().SetPosition(JumpPosition(*this, progress)); break;
+    case TweenKind::Shake: object->GetTransform().SetLocalPosition(from + ShakeOffset(*this, progress)); break;
+    case TweenKind::Sequence: break;
   }
 }
 

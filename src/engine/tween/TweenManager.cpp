@@ -24,8 +24,7 @@ TweenHandle TweenManager::Float(SceneObject* target, float from, float to, float
   return HandleOf(index);
 }
 
-TweenHandle TweenManager::Int(SceneObject* target, int from, int to, float duration,
-                              std::function<void(int)> onValue) {
+TweenHandle TweenManager::Int(SceneObject* target, int from, int to, float duration, std::function<void(int)> onValue) {
   const std::uint32_t index = Create(TweenKind::Int, target, duration);
   Tween& tween = At(index);
   tween.fromInt = from;
@@ -34,8 +33,8 @@ TweenHandle TweenManager::Int(SceneObject* target, int from, int to, float durat
   return HandleOf(index);
 }
 
-TweenHandle TweenManager::FloatTo(SceneObject* target, std::function<float()> getter,
-                                  std::function<void(float)> setter, float to, float duration) {
+TweenHandle TweenManager::FloatTo(SceneObject* target, std::function<float()> getter, std::function<void(float)> setter,
+                                  float to, float duration) {
   const std::uint32_t index = Create(TweenKind::FloatTo, target, duration);
   Tween& tween = At(index);
   tween.getter = std::move(getter);
@@ -99,8 +98,8 @@ TweenHandle TweenManager::MakeTransformTween(TweenKind kind, SceneObject& object
   return HandleOf(index);
 }
 
-TweenHandle TweenManager::MakeRotation(TweenKind kind, SceneObject& object, const Vector3& eulerDegrees,
-                                       float duration, RotateMode mode) {
+TweenHandle TweenManager::MakeRotation(TweenKind kind, SceneObject& object, const Vector3& eulerDegrees, float duration,
+                                       RotateMode mode) {
   const TweenHandle handle = MakeTransformTween(kind, object, eulerDegrees, duration);
   Tween& tween = At(handle.index_);
   tween.toRotation = Quaternion::Euler(eulerDegrees);

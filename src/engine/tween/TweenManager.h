@@ -131,7 +131,7 @@ class TweenManager {
   std::vector<std::uint32_t> order_;  // slots in creation order
   std::size_t liveCount_ = 0;
   std::size_t deadCount_ = 0;  // dead but still holding a slot
-  bool busy_ = false;  // advancing or killing: no slot may be recycled
+  bool busy_ = false;          // advancing or killing: no slot may be recycled
 };
 
 }  // namespace engine

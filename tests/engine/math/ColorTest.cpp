@@ -1,7 +1,6 @@
-#include "engine/math/Color.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/math/Color.h"
 #include "engine/math/MathTestSupport.h"
 
 namespace engine {
@@ -64,9 +63,8 @@ TEST(ColorTest, KnownHsvValues) {
 
 TEST(ColorTest, HsvRoundTrips) {
   const Color colors[] = {
-      {0.2f, 0.4f, 0.6f},   {0.9f, 0.1f, 0.3f}, {0.05f, 0.8f, 0.75f}, {0.3f, 0.3f, 0.1f},
-      {0.99f, 0.98f, 0.0f}, {0.0f, 0.0f, 0.01f}, {0.5f, 0.5f, 0.5f},   Color::Yellow(),
-      {0.7f, 0.2f, 0.95f},  {1.0f, 0.0f, 0.001f},
+      {0.2f, 0.4f, 0.6f},  {0.9f, 0.1f, 0.3f}, {0.05f, 0.8f, 0.75f}, {0.3f, 0.3f, 0.1f},  {0.99f, 0.98f, 0.0f},
+      {0.0f, 0.0f, 0.01f}, {0.5f, 0.5f, 0.5f}, Color::Yellow(),      {0.7f, 0.2f, 0.95f}, {1.0f, 0.0f, 0.001f},
   };
   for (const Color& c : colors) {
     float h = 0.0f;

@@ -30,8 +30,8 @@ inline ::testing::AssertionResult SameRotation(const Quaternion& a, const Quater
     const Vector3 byB = b * probe;
     if (!ApproximatelyEqual(byA, byB, tolerance)) {
       ::testing::Message message;
-      message << "probe " << ::testing::PrintToString(probe) << " goes to " << ::testing::PrintToString(byA)
-              << " vs " << ::testing::PrintToString(byB);
+      message << "probe " << ::testing::PrintToString(probe) << " goes to " << ::testing::PrintToString(byA) << " vs "
+              << ::testing::PrintToString(byB);
       return ::testing::AssertionFailure() << message;
     }
   }

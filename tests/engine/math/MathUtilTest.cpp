@@ -1,9 +1,9 @@
-#include "engine/math/MathUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 namespace {
@@ -75,7 +75,7 @@ TEST(MathUtilTest, DeltaAngleTakesTheShortWay) {
     float expected;
   };
   const Case cases[] = {
-      {0.0f, 90.0f, 90.0f},   {0.0f, 190.0f, -170.0f}, {350.0f, 10.0f, 20.0f}, {10.0f, 350.0f, -20.0f},
+      {0.0f, 90.0f, 90.0f},   {0.0f, 190.0f, -170.0f}, {350.0f, 10.0f, 20.0f},  {10.0f, 350.0f, -20.0f},
       {0.0f, 180.0f, 180.0f}, {720.0f, 0.0f, 0.0f},    {-90.0f, 90.0f, 180.0f}, {45.0f, -405.0f, -90.0f},
   };
   for (const auto& c : cases) {

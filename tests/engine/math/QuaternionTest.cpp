@@ -1,10 +1,9 @@
-#include "engine/math/Quaternion.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/math/MathTestSupport.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine {
 namespace {
@@ -63,10 +62,8 @@ TEST(QuaternionTest, EulerAnglesRecoversOrdinaryAngles) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {{10.0f, 20.0f, 30.0f}, {10.0f, 20.0f, 30.0f}},
-      {{-10.0f, -20.0f, -30.0f}, {350.0f, 340.0f, 330.0f}},
-      {{45.0f, 400.0f, -720.0f}, {45.0f, 40.0f, 0.0f}},
-      {{89.0f, 179.0f, 181.0f}, {89.0f, 179.0f, 181.0f}},
+      {{10.0f, 20.0f, 30.0f}, {10.0f, 20.0f, 30.0f}},   {{-10.0f, -20.0f, -30.0f}, {350.0f, 340.0f, 330.0f}},
+      {{45.0f, 400.0f, -720.0f}, {45.0f, 40.0f, 0.0f}}, {{89.0f, 179.0f, 181.0f}, {89.0f, 179.0f, 181.0f}},
       {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
   };
   for (const auto& c : cases) {
@@ -84,9 +81,9 @@ TEST(QuaternionTest, EulerAnglesAtGimbalLockFoldsRollIntoYaw) {
 
 TEST(QuaternionTest, EulerAnglesRoundTripsTheRotation) {
   const Vector3 angles[] = {
-      {10.0f, 20.0f, 30.0f},   {-45.0f, 170.0f, 300.0f}, {180.0f, 0.0f, 0.0f},   {0.0f, 180.0f, 0.0f},
-      {0.0f, 0.0f, 180.0f},    {135.0f, -60.0f, 15.0f},  {89.9f, 10.0f, 20.0f},  {89.999f, 10.0f, 20.0f},
-      {90.0f, 30.0f, 0.0f},    {90.0f, 30.0f, 45.0f},    {-90.0f, 30.0f, 45.0f}, {270.0f, 0.0f, 10.0f},
+      {10.0f, 20.0f, 30.0f},   {-45.0f, 170.0f, 300.0f}, {180.0f, 0.0f, 0.0f},     {0.0f, 180.0f, 0.0f},
+      {0.0f, 0.0f, 180.0f},    {135.0f, -60.0f, 15.0f},  {89.9f, 10.0f, 20.0f},    {89.999f, 10.0f, 20.0f},
+      {90.0f, 30.0f, 0.0f},    {90.0f, 30.0f, 45.0f},    {-90.0f, 30.0f, 45.0f},   {270.0f, 0.0f, 10.0f},
       {-89.99f, 250.0f, 5.0f}, {90.0001f, 1.0f, 2.0f},   {359.0f, 359.0f, 359.0f},
   };
   for (const Vector3& input : angles) {
@@ -157,10 +154,10 @@ struct LookCase {
 
 TEST(QuaternionTest, LookRotationFacesForwardWithUpInTheSamePlane) {
   const LookCase cases[] = {
-      {Vector3::Forward(), Vector3::Up()},   {Vector3::Right(), Vector3::Up()},
-      {{1.0f, 2.0f, 3.0f}, Vector3::Up()},   {{-4.0f, -1.0f, -0.5f}, Vector3::Up()},
-      {Vector3::Back(), Vector3::Up()},      {{0.2f, 0.1f, -1.0f}, {0.3f, 5.0f, 0.4f}},
-      {Vector3::Up(), Vector3::Forward()},   {{0.0f, 0.0f, 0.001f}, {0.0f, 0.01f, 0.0f}},
+      {Vector3::Forward(), Vector3::Up()}, {Vector3::Right(), Vector3::Up()},
+      {{1.0f, 2.0f, 3.0f}, Vector3::Up()}, {{-4.0f, -1.0f, -0.5f}, Vector3::Up()},
+      {Vector3::Back(), Vector3::Up()},    {{0.2f, 0.1f, -1.0f}, {0.3f, 5.0f, 0.4f}},
+      {Vector3::Up(), Vector3::Forward()}, {{0.0f, 0.0f, 0.001f}, {0.0f, 0.01f, 0.0f}},
   };
   for (const auto& c : cases) {
     const Quaternion q = Quaternion::LookRotation(c.forward, c.up);
@@ -211,9 +208,9 @@ TEST(QuaternionTest, FromToRotationMapsOneDirectionOntoAnother) {
     Vector3 to;
   };
   const Case cases[] = {
-      {Vector3::Right(), Vector3::Up()},           {Vector3::Forward(), Vector3::Forward()},
-      {Vector3::Forward(), Vector3::Back()},       {Vector3::Up(), Vector3::Down()},
-      {{1.0f, 2.0f, 3.0f}, {-2.0f, 0.5f, 1.0f}},   {{1.0f, 2.0f, 3.0f}, {-1.0f, -2.0f, -3.0f}},
+      {Vector3::Right(), Vector3::Up()},          {Vector3::Forward(), Vector3::Forward()},
+      {Vector3::Forward(), Vector3::Back()},      {Vector3::Up(), Vector3::Down()},
+      {{1.0f, 2.0f, 3.0f}, {-2.0f, 0.5f, 1.0f}},  {{1.0f, 2.0f, 3.0f}, {-1.0f, -2.0f, -3.0f}},
       {{0.0f, 0.0f, 5.0f}, {1e-4f, 0.0f, -1.0f}},  // nearly opposite
   };
   for (const auto& c : cases) {
@@ -224,11 +221,11 @@ TEST(QuaternionTest, FromToRotationMapsOneDirectionOntoAnother) {
         << ::testing::PrintToString(c.from) << " -> " << ::testing::PrintToString(c.to);
   }
   // The shortest turn leaves the axis perpendicular to both alone.
-  EXPECT_TRUE(NearVector(Quaternion::FromToRotation(Vector3::Right(), Vector3::Up()) * Vector3::Forward(),
-                         Vector3::Forward()));
+  EXPECT_TRUE(
+      NearVector(Quaternion::FromToRotation(Vector3::Right(), Vector3::Up()) * Vector3::Forward(), Vector3::Forward()));
   // Turning around is a yaw, so Up stays Up.
-  EXPECT_TRUE(NearVector(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Up(),
-                         Vector3::Up()));
+  EXPECT_TRUE(
+      NearVector(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Up(), Vector3::Up()));
   EXPECT_EQ(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()), Quaternion::Identity());
 }
 
@@ -260,7 +257,8 @@ TEST(QuaternionTest, SlerpTakesTheShortestPath) {
 TEST(QuaternionTest, SlerpOfNearlyEqualRotationsStaysUnit) {
   const Quaternion a = Quaternion::Euler(10.0f, 20.0f, 30.0f);
   const Quaternion b = Quaternion::Euler(10.0f, 20.001f, 30.0f);
-  for (const Quaternion& q : {Quaternion::Slerp(a, b, 0.5f), Quaternion::Slerp(a, a, 0.5f), Quaternion::Lerp(a, a, 0.3f)}) {
+  for (const Quaternion& q :
+       {Quaternion::Slerp(a, b, 0.5f), Quaternion::Slerp(a, a, 0.5f), Quaternion::Lerp(a, a, 0.3f)}) {
     ASSERT_TRUE(IsFinite(q));
     EXPECT_TRUE(IsUnit(q));
     EXPECT_TRUE(SameRotation(q, a));

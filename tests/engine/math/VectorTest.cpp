@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/MathTestSupport.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {

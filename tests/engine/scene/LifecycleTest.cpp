@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineFixture.h"
 #include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Ref.h"
-#include "engine/EngineFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -22,8 +22,7 @@ TEST_F(LifecycleTest, CreationHooksRunAtOnceAndSetUpBeforeTheFirstFrame) {
   EXPECT_THAT(TakeJournal(), ElementsAre("A:Create", "A:Activate", "B:Create", "B:Activate"));
 
   RunFrames(1);
-  EXPECT_THAT(TakeJournal(),
-              ElementsAre("A:SetUp", "B:SetUp", "A:Frame", "B:Frame", "A:LateFrame", "B:LateFrame"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("A:SetUp", "B:SetUp", "A:Frame", "B:Frame", "A:LateFrame", "B:LateFrame"));
   RunFrames(1);
   EXPECT_THAT(TakeJournal(), ElementsAre("A:Frame", "B:Frame", "A:LateFrame", "B:LateFrame"));
 }
@@ -40,8 +39,8 @@ TEST_F(LifecycleTest, ObjectMadeDuringAFrameStartsInTheNextOne) {
   RunFrames(1);
   EXPECT_THAT(TakeJournal(), ElementsAre("Maker:Frame", "Late:Create", "Late:Activate", "Maker:LateFrame"));
   RunFrames(1);
-  EXPECT_THAT(TakeJournal(), ElementsAre("Late:SetUp", "Maker:Frame", "Late:Frame", "Maker:LateFrame",
-                                         "Late:LateFrame"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("Late:SetUp", "Maker:Frame", "Late:Frame", "Maker:LateFrame", "Late:LateFrame"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectIsCreatedButSetUpOnlyAfterActivation) {

@@ -1,9 +1,9 @@
-#include "engine/tween/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+
+#include "engine/tween/Easing.h"
 
 namespace engine {
 namespace {

@@ -37,8 +37,8 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackRunOnOneTimeline) {
   Play(0.25f, 2);
   EXPECT_FLOAT_EQ(crate.GetTransform().Position().x, 2.0f);
   Play(0.25f, 7);
-  EXPECT_THAT(events, ElementsAre("scale@0.500000", "move@1.000000", "call@1.500000", "float@2.250000",
-                                  "sequence@2.250000"));
+  EXPECT_THAT(events,
+              ElementsAre("scale@0.500000", "move@1.000000", "call@1.500000", "float@2.250000", "sequence@2.250000"));
   EXPECT_FALSE(handle.IsActive());
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }

@@ -182,7 +182,9 @@ TEST_F(TweenTest, IntTweenRoundsToNearestAndEndsOnTheTarget) {
 
 TEST_F(TweenTest, FloatToReadsItsStartWhenItStarts) {
   float level = 2.0f;
-  tweens.FloatTo(nullptr, [&level] { return level; }, [&level](float value) { level = value; }, 10.0f, 1.0f)
+  tweens
+      .FloatTo(
+          nullptr, [&level] { return level; }, [&level](float value) { level = value; }, 10.0f, 1.0f)
       .SetDelay(0.5f)
       .SetEase(Ease::Linear);
   Advance(0.25f);

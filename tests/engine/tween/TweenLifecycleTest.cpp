@@ -127,7 +127,8 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweensWithoutCompletion) {
   Probe bound;
   Probe free;
   StartProbe(tweens, bound, 1.0f, &crate);
-  const TweenHandle move = tweens.Move(crate, {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([this] { events.push_back("move"); });
+  const TweenHandle move =
+      tweens.Move(crate, {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([this] { events.push_back("move"); });
   StartProbe(tweens, free);
   crate.SetActive(false);
   Advance(0.25f);
@@ -179,9 +180,7 @@ TEST_F(TweenTest, ATweenMadeDuringAdvanceFirstMovesOnTheNext) {
 }
 
 TEST_F(TweenTest, ReusedSlotsKeepCreationOrderAndStaleHandlesStayDead) {
-  const auto logs = [this](const char* name) {
-    return [this, name](float) { events.push_back(name); };
-  };
+  const auto logs = [this](const char* name) { return [this, name](float) { events.push_back(name); }; };
   const TweenHandle first = tweens.Float(nullptr, 0.0f, 1.0f, 1.0f, logs("first"));
   tweens.Float(nullptr, 0.0f, 1.0f, 1.0f, logs("second"));
   first.Kill();
