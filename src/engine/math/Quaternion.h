@@ -55,9 +55,12 @@ struct Quaternion {
 
   // (a * b) * v == a * (b * v).
   constexpr Quaternion operator*(const Quaternion& o) const {
-    // clang-format off: one line per component reads as the formula
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    // One line per component reads as the formula.
+    // clang-format off
+    return {w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w,
+            w * o.w - x * o.x - y * o.y - z * o.z};
     // clang-format on
   }
   constexpr Vector3 operator*(const Vector3& v) const {
