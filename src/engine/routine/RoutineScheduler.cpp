@@ -144,9 +144,9 @@ void RoutineScheduler::CollectTimedWakes(std::vector<DueRoutine>& due) {
 void RoutineScheduler::CollectWaiters(std::vector<RoutineId>& waiters, std::vector<DueRoutine>& due) {
   // Conditions are game code and may start routines; they land in the fresh
   // list, not in the one being walked.
-  std::vector<RoutineId> walking;
-  walking.swap(waiters);
-  for (const RoutineId id : walking) {
+  walking_.clear();
+  walking_.swap(waiters);
+  for (const RoutineId id : walking_) {
     const Entry* entry = Find(id);
     if (entry == nullptr) continue;
     if (!IsDue(*entry) || !ConditionHolds(id)) {
@@ -174,13 +174,15 @@ bool RoutineScheduler::ConditionHolds(RoutineId id) {
 }
 
 void RoutineScheduler::ResumeDue() {
-  std::vector<DueRoutine> due;
-  CollectTimedWakes(due);
-  CollectWaiters(frameWaiters_, due);
-  CollectWaiters(conditionWaiters_, due);
-  std::sort(due.begin(), due.end(),
-            [](const DueRoutine& a, const DueRoutine& b) { return a.startOrder < b.startOrder; });
-  for (const DueRoutine& routine : due) Resume(routine.id);
+  // The lists are kept between frames so a steady frame allocates nothing.
+  due_.clear();
+  CollectTimedWakes(due_);
+  CollectWaiters(frameWaiters_, due_);
+  CollectWaiters(conditionWaiters_, due_);
+  const auto startedEarlier = [](const DueRoutine& a, const DueRoutine& b) { return a.startOrder < b.startOrder; };
+  // Routines that wait every frame come back already in order.
+  if (!std::is_sorted(due_.begin(), due_.end(), startedEarlier)) std::sort(due_.begin(), due_.end(), startedEarlier);
+  for (const DueRoutine& routine : due_) Resume(routine.id);
 }
 
 bool RoutineHandle::IsRunning() const { return scheduler_ != nullptr && scheduler_->IsRunning(id_); }

@@ -77,6 +77,8 @@ class RoutineScheduler {
   std::priority_queue<TimedWake, std::vector<TimedWake>, std::greater<>> timed_;
   std::vector<RoutineId> frameWaiters_;
   std::vector<RoutineId> conditionWaiters_;
+  std::vector<DueRoutine> due_;
+  std::vector<RoutineId> walking_;
   std::uint64_t nextStartOrder_ = 1;
   std::size_t running_ = 0;
 };

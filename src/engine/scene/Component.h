@@ -60,8 +60,10 @@ class Component {
   virtual void OnSetUp() {}
   virtual void OnActivate() {}
   virtual void OnDeactivate() {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
+  // The scene stops calling a step that a component does not override, so
+  // an override must not call these.
+  virtual void OnFrame() { usesFrame_ = false; }
+  virtual void OnLateFrame() { usesLateFrame_ = false; }
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerLeave(Collider&) {}
   virtual void OnDestroy() {}
@@ -77,6 +79,8 @@ class Component {
   bool created_ = false;
   bool setUp_ = false;
   bool active_ = false;  // between OnActivate and OnDeactivate
+  bool usesFrame_ = true;
+  bool usesLateFrame_ = true;
   std::vector<RoutineId> routines_;
 };
 

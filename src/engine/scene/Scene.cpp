@@ -73,7 +73,9 @@ SceneObject& Scene::Make(std::string name, SceneObject* parent, bool isTemplate,
 void Scene::Register(Component& component) {
   component.handle_ = HandleTable::Register(&component);
   component.order_ = nextOrder_++;
-  if (!component.owner_->isTemplate_) components_.push_back(&component);
+  if (component.owner_->isTemplate_) return;
+  frameSteppers_.push_back(&component);
+  lateSteppers_.push_back(&component);
 }
 
 void Scene::Create(Component& component) {
@@ -220,7 +222,9 @@ void Scene::FlushDestroyed() {
   if (!removedSinceCompaction_) return;
   removedSinceCompaction_ = false;
   // Components go first: their memory belongs to the objects erased next.
-  std::erase_if(components_, [](const Component* component) { return component->handle_.IsNull(); });
+  const auto destroyed = [](const Component* component) { return component->handle_.IsNull(); };
+  std::erase_if(frameSteppers_, destroyed);
+  std::erase_if(lateSteppers_, destroyed);
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& object) { return object->handle_.IsNull(); });
 }
 
@@ -323,23 +327,33 @@ void Scene::RunSetUp() {
   }
 }
 
-template <class Step>
-void Scene::ForEachRunning(Step step) {
+template <class Step, class Uses>
+void Scene::ForEachRunning(std::vector<Component*>& steppers, Step step, Uses uses) {
   // Components made during the step start next frame: walk only those that
   // existed when it began.
-  const std::size_t count = components_.size();
+  const std::size_t count = steppers.size();
+  bool someStepUnused = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component& component = *components_[i];
-    if (component.IsRunning()) step(component);
+    Component& component = *steppers[i];
+    if (!component.IsRunning()) continue;
+    step(component);
+    someStepUnused = someStepUnused || !uses(component);
+  }
+  if (someStepUnused) {
+    std::erase_if(steppers, [&uses](const Component* component) { return !uses(*component); });
   }
 }
 
 void Scene::RunFrameSteps() {
-  ForEachRunning([](Component& component) { component.OnFrame(); });
+  ForEachRunning(
+      frameSteppers_, [](Component& component) { component.OnFrame(); },
+      [](const Component& component) { return component.usesFrame_; });
 }
 
 void Scene::RunLateSteps() {
-  ForEachRunning([](Component& component) { component.OnLateFrame(); });
+  ForEachRunning(
+      lateSteppers_, [](Component& component) { component.OnLateFrame(); },
+      [](const Component& component) { return component.usesLateFrame_; });
 }
 
 }  // namespace engine

@@ -83,12 +83,16 @@ class Scene {
   void Create(Component& component);
   void DestroyNow(SceneObject& root);
   void QueueDueDelayedDestroys();
-  template <class Step>
-  void ForEachRunning(Step step);
+  template <class Step, class Uses>
+  static void ForEachRunning(std::vector<Component*>& steppers, Step step, Uses uses);
 
   Engine& engine_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
-  std::vector<Component*> components_;                 // creation order, no templates; the destroyed leave at the flush
+  // Components whose per-frame (late) step may do something, in creation
+  // order; those without one leave after their first call, the destroyed at
+  // the flush. Templates never step.
+  std::vector<Component*> frameSteppers_;
+  std::vector<Component*> lateSteppers_;
   std::vector<Handle> setUpQueue_;
   std::vector<Handle> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
