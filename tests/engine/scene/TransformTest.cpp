@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineFixture.h"
+#include "engine/math/MathTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+class TransformTest : public EngineTest {
+ protected:
+  TransformTest()
+      : parent(GetScene().CreateObject("Parent").GetTransform()),
+        child(GetScene().CreateObject("Child", &parent.Object()).GetTransform()) {
+    parent.SetLocalPosition(Vector3(10, 0, 0));
+    parent.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent.SetLocalScale(Vector3(2, 2, 2));
+  }
+  Transform& parent;
+  Transform& child;
+};
+
+TEST_F(TransformTest, WorldValuesComposeThroughTheParent) {
+  child.SetLocalPosition(Vector3(0, 0, 1));
+  // Forward turned 90 degrees about y is right; the parent doubles lengths.
+  EXPECT_TRUE(NearVector(child.Position(), Vector3(12, 0, 0)));
+  EXPECT_TRUE(SameRotation(child.Rotation(), Quaternion::Euler(0, 90, 0)));
+  EXPECT_TRUE(NearVector(child.LossyScale(), Vector3(2, 2, 2)));
+  EXPECT_TRUE(NearVector(child.Forward(), Vector3::Right()));
+  EXPECT_TRUE(NearVector(child.Right(), Vector3::Back()));
+  EXPECT_TRUE(NearVector(child.Up(), Vector3::Up()));
+}
+
+TEST_F(TransformTest, SettingWorldValuesRoundTrips) {
+  const Vector3 target(3, 4, -5);
+  child.SetPosition(target);
+  EXPECT_TRUE(NearVector(child.Position(), target));
+  const Quaternion turn = Quaternion::Euler(30, 45, 60);
+  child.SetRotation(turn);
+  EXPECT_TRUE(SameRotation(child.Rotation(), turn));
+  child.SetEulerAngles(Vector3(0, 180, 0));
+  EXPECT_TRUE(SameRotation(child.Rotation(), Quaternion::Euler(0, 180, 0)));
+  EXPECT_TRUE(NearVector(child.InverseTransformPoint(child.TransformPoint(Vector3(1, 2, 3))), Vector3(1, 2, 3)));
+  EXPECT_TRUE(NearVector(child.InverseTransformDirection(child.Forward()), Vector3::Forward()));
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseUnlessToldOtherwise) {
+  Transform& loose = GetScene().CreateObject("Loose").GetTransform();
+  loose.SetPosition(Vector3(1, 2, 3));
+  loose.SetRotation(Quaternion::Euler(0, 45, 0));
+  ASSERT_TRUE(loose.Object().SetParent(&parent.Object()));
+  EXPECT_TRUE(NearVector(loose.Position(), Vector3(1, 2, 3)));
+  EXPECT_TRUE(SameRotation(loose.Rotation(), Quaternion::Euler(0, 45, 0)));
+  EXPECT_TRUE(NearVector(loose.LossyScale(), Vector3::One()));
+
+  ASSERT_TRUE(loose.Object().SetParent(nullptr, false));
+  EXPECT_FALSE(NearVector(loose.Position(), Vector3(1, 2, 3))) << "local values kept, so the world pose moved";
+}
+
+TEST_F(TransformTest, LookAtFacesThePointAndIgnoresItself) {
+  Transform& eye = GetScene().CreateObject("Eye").GetTransform();
+  eye.LookAt(Vector3(0, 0, -10));
+  EXPECT_TRUE(NearVector(eye.Forward(), Vector3::Back()));
+  eye.LookAt(eye.Position());
+  EXPECT_TRUE(NearVector(eye.Forward(), Vector3::Back())) << "looking at its own position changes nothing";
+}
+
+TEST_F(TransformTest, RotateTurnsAboutTheObjectsOwnAxes) {
+  child.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  child.Rotate(Vector3(90, 0, 0));
+  // Own x after the yaw points back in the parent's frame; pitching forward about it points down.
+  EXPECT_TRUE(NearVector(child.LocalRotation() * Vector3::Forward(), Vector3::Down()));
+}
+
+}  // namespace
+}  // namespace engine::testing
