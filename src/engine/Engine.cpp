@@ -16,8 +16,8 @@ Engine::Engine(EngineOptions options)
       preferences_(*preferencesStorage_, &log_),
       routines_(time_),
       tweens_(random_),
-      scene_(*this),
-      stages_(*this, std::move(options.stagesFolder)) {}
+      stages_(*this, std::move(options.stagesFolder)),
+      scene_(*this) {}
 
 Engine::~Engine() {
   scene_.DestroyAll();

@@ -57,8 +57,8 @@ class Engine {
   StageManager& GetStages() { return stages_; }
 
  private:
-  // Declared in the order they are needed: the scene goes before the
-  // routines and tweens its objects still use while being destroyed.
+  // Declared in the order they are needed: the scene goes first of all, as
+  // its objects' last hooks may still use any of the others.
   GameTime time_;
   Random random_;
   Log log_;
@@ -67,8 +67,8 @@ class Engine {
   Preferences preferences_;
   RoutineScheduler routines_;
   TweenManager tweens_;
-  Scene scene_;
   StageManager stages_;
+  Scene scene_;
   bool inFrame_ = false;
 };
 

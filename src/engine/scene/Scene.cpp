@@ -12,7 +12,10 @@ namespace {
 
 void AppendSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
   out.push_back(&object);
-  for (SceneObject* child : object.Children()) AppendSubtree(*child, out);
+  for (SceneObject* child : object.Children()) {
+    // Skips one that left during a destruction flush and awaits compaction.
+    if (child->Parent() == &object) AppendSubtree(*child, out);
+  }
 }
 
 // Points references that named something inside the original at its copy.
@@ -67,6 +70,9 @@ SceneObject& Scene::Make(std::string name, SceneObject* parent, bool isTemplate,
     parent->children_.push_back(&object);
   }
   object.activeInHierarchy_ = !isTemplate && (object.parent_ == nullptr || object.parent_->activeInHierarchy_);
+  // Whatever destruction hooks make while everything is torn down goes too,
+  // without hooks of its own, so teardown always ends.
+  if (closing_) Destroy(object);
   return object;
 }
 
@@ -94,9 +100,12 @@ void Scene::Activate(Component& component) {
 }
 
 void Scene::Deactivate(Component& component) {
-  if (!component.active_) return;
-  component.active_ = false;
-  component.OnDeactivate();
+  // Routines end even for a component whose object was hidden before it was
+  // ever activated (one started in OnCreate, say).
+  if (component.active_) {
+    component.active_ = false;
+    component.OnDeactivate();
+  }
   component.StopAllRoutines();
 }
 
@@ -130,7 +139,10 @@ SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent,
 
 SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
   std::vector<std::pair<Handle, Handle>> copies;
-  SceneObject& copy = CopyTree(original, parent, copies);
+  // Copied whole before it is placed, so a copy placed inside its own
+  // original is not copied again.
+  SceneObject& copy = CopyTree(original, nullptr, copies);
+  Attach(copy, parent);
   AwakenCopy(copy, copies);
   return copy;
 }
@@ -138,11 +150,19 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent
 SceneObject& Scene::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                                 SceneObject* parent) {
   std::vector<std::pair<Handle, Handle>> copies;
-  SceneObject& copy = CopyTree(original, parent, copies);
+  SceneObject& copy = CopyTree(original, nullptr, copies);
+  Attach(copy, parent);
   copy.transform_.SetPosition(position);
   copy.transform_.SetRotation(rotation);
   AwakenCopy(copy, copies);
   return copy;
+}
+
+void Scene::Attach(SceneObject& copy, SceneObject* parent) {
+  if (parent == nullptr || parent->isTemplate_) return;
+  copy.parent_ = parent;
+  parent->children_.push_back(&copy);
+  UpdateActivityFlags(SubtreeOf(copy));
 }
 
 void Scene::AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Handle>>& copies) {
@@ -153,12 +173,16 @@ void Scene::AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Ha
   Awaken(copy);
 }
 
-void Scene::RefreshActivity(SceneObject& root) {
-  const std::vector<SceneObject*> subtree = SubtreeOf(root);
+void Scene::UpdateActivityFlags(const std::vector<SceneObject*>& subtree) {
   for (SceneObject* object : subtree) {
     const SceneObject* parent = object->parent_;
     object->activeInHierarchy_ = object->activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
   }
+}
+
+void Scene::RefreshActivity(SceneObject& root) {
+  const std::vector<SceneObject*> subtree = SubtreeOf(root);
+  UpdateActivityFlags(subtree);
   // Hooks may flip activity again; each call checks the state as it is now,
   // and a component's own flag keeps activation and deactivation paired.
   for (SceneObject* object : subtree) {
@@ -215,9 +239,18 @@ void Scene::FlushDestroyed() {
   while (!destroyQueue_.empty()) {
     std::vector<Handle> queue;
     queue.swap(destroyQueue_);
+    std::vector<SceneObject*> roots;
     for (const Handle handle : queue) {
-      if (auto* object = static_cast<SceneObject*>(HandleTable::Resolve(handle))) DestroyNow(*object);
+      auto* object = static_cast<SceneObject*>(HandleTable::Resolve(handle));
+      if (object == nullptr || object->dying_) continue;
+      RunDestructionHooks(*object);
+      roots.push_back(object);
     }
+    // Hooks ran on whole trees before anything is taken apart, so none of
+    // them saw a half-removed tree.
+    for (SceneObject* root : roots) DestroyLateArrivals(*root);
+    for (SceneObject* root : roots) Release(*root);
+    CompactChildrenOfParentsLeft();
   }
   if (!removedSinceCompaction_) return;
   removedSinceCompaction_ = false;
@@ -228,20 +261,40 @@ void Scene::FlushDestroyed() {
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& object) { return object->handle_.IsNull(); });
 }
 
-void Scene::DestroyNow(SceneObject& root) {
-  const std::vector<SceneObject*> subtree = SubtreeOf(root);
+void Scene::RunDestructionHooks(SceneObject& root) {
+  std::vector<SceneObject*> subtree = SubtreeOf(root);
+  // A child destroyed on its own earlier in this flush has had its hooks.
+  std::erase_if(subtree, [](const SceneObject* object) { return object->dying_; });
   for (SceneObject* object : subtree) {
     object->pendingDestroy_ = true;
-    for (const auto& component : object->components_) Deactivate(*component);
+    object->dying_ = true;
+  }
+  // Indexed walks: a hook may add components to its dying object.
+  for (SceneObject* object : subtree) {
+    for (std::size_t i = 0; i < object->components_.size(); ++i) Deactivate(*object->components_[i]);
   }
   for (SceneObject* object : subtree) {
-    for (const auto& component : object->components_) {
-      if (component->created_) component->OnDestroy();
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+      Component& component = *object->components_[i];
+      if (component.created_) component.OnDestroy();
     }
   }
-  if (root.parent_ != nullptr) std::erase(root.parent_->children_, &root);
-  root.parent_ = nullptr;
-  for (SceneObject* object : subtree) {
+}
+
+void Scene::DestroyLateArrivals(SceneObject& root) {
+  // An object made under (or moved into) the dying tree by its hooks missed
+  // them; it leaves the tree and goes in the next round with its own hooks.
+  for (SceneObject* object : SubtreeOf(root)) {
+    if (object->dying_ || object->parent_ == nullptr || !object->parent_->dying_) continue;
+    Detach(*object);
+    Destroy(*object);
+  }
+}
+
+void Scene::Release(SceneObject& root) {
+  if (root.parent_ != nullptr) Detach(root);
+  for (SceneObject* object : SubtreeOf(root)) {
+    if (object->handle_.IsNull()) continue;
     for (const auto& component : object->components_) {
       component->StopAllRoutines();
       HandleTable::Release(component->handle_);
@@ -251,6 +304,20 @@ void Scene::DestroyNow(SceneObject& root) {
     object->handle_ = Handle{};
   }
   removedSinceCompaction_ = true;
+}
+
+void Scene::Detach(SceneObject& object) {
+  // Siblings are compacted once per round: destroying thousands of children
+  // of one parent must not cost a scan each.
+  parentsLeft_.push_back(object.parent_);
+  object.parent_ = nullptr;
+}
+
+void Scene::CompactChildrenOfParentsLeft() {
+  for (SceneObject* parent : parentsLeft_) {
+    std::erase_if(parent->children_, [parent](const SceneObject* child) { return child->parent_ != parent; });
+  }
+  parentsLeft_.clear();
 }
 
 void Scene::DestroyStageObjects() {
@@ -264,6 +331,7 @@ void Scene::DestroyStageObjects() {
 }
 
 void Scene::DestroyAll() {
+  closing_ = true;
   for (const auto& object : objects_) {
     if (object->parent_ == nullptr && !object->handle_.IsNull()) Destroy(*object);
   }

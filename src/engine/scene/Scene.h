@@ -62,7 +62,9 @@ class Scene {
   void FlushDestroyed();
   // Destroys at once everything a stage load replaces.
   void DestroyStageObjects();
+  // Tears everything down for good (the engine is closing).
   void DestroyAll();
+  bool IsClosing() const { return closing_; }
 
  private:
   friend class SceneObject;
@@ -75,13 +77,19 @@ class Scene {
   SceneObject& Make(std::string name, SceneObject* parent, bool isTemplate, bool live);
   SceneObject& CopyTree(const SceneObject& original, SceneObject* parent,
                         std::vector<std::pair<Handle, Handle>>& copies);
+  void Attach(SceneObject& copy, SceneObject* parent);
   void AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Handle>>& copies);
   void Register(Component& component);
   void RefreshActivity(SceneObject& root);
+  static void UpdateActivityFlags(const std::vector<SceneObject*>& subtree);
   void Activate(Component& component);
   void Deactivate(Component& component);
   void Create(Component& component);
-  void DestroyNow(SceneObject& root);
+  void RunDestructionHooks(SceneObject& root);
+  void DestroyLateArrivals(SceneObject& root);
+  void Release(SceneObject& root);
+  void Detach(SceneObject& object);
+  void CompactChildrenOfParentsLeft();
   void QueueDueDelayedDestroys();
   template <class Step, class Uses>
   static void ForEachRunning(std::vector<Component*>& steppers, Step step, Uses uses);
@@ -96,8 +104,10 @@ class Scene {
   std::vector<Handle> setUpQueue_;
   std::vector<Handle> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<SceneObject*> parentsLeft_;  // parents whose children list holds departed ones
   std::uint64_t nextOrder_ = 1;
   bool removedSinceCompaction_ = false;
+  bool closing_ = false;  // everything is being torn down for good
 };
 
 // Every object of a subtree, parents before children.

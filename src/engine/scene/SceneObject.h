@@ -140,6 +140,7 @@ class SceneObject {
   bool isTemplate_;
   bool awake_ = false;  // creation hooks have run
   bool pendingDestroy_ = false;
+  bool dying_ = false;  // its destruction hooks have run
   bool survivesStageLoads_ = false;
   std::uint64_t order_ = 0;
   Transform transform_{*this};

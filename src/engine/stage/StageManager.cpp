@@ -54,15 +54,23 @@ bool StageManager::Load(std::string_view name) {
                            ")");
     return false;
   }
+  if (engine_.GetScene().IsClosing()) return false;
   pendingLoad_ = std::string(name);
-  return engine_.IsInFrame() || ApplyPendingLoad();
+  // A load asked for while a stage is being built (from its creation hooks
+  // or the loaded notification) waits for that build to finish.
+  return engine_.IsInFrame() || building_ || ApplyPendingLoad();
 }
 
 bool StageManager::ApplyPendingLoad() {
-  if (!pendingLoad_) return true;
-  const std::string name = std::move(*pendingLoad_);
-  pendingLoad_.reset();
-  return Build(name);
+  bool built = true;
+  while (pendingLoad_ && !engine_.GetScene().IsClosing()) {
+    const std::string name = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    built = Build(name);
+    // Inside a frame, a load asked for by the new stage waits for the next.
+    if (engine_.IsInFrame()) break;
+  }
+  return built;
 }
 
 bool StageManager::Build(const std::string& name) {
@@ -79,10 +87,15 @@ bool StageManager::Build(const std::string& name) {
     }
     build = std::move(prepared.build);
   }
+  building_ = true;
   engine_.GetScene().DestroyStageObjects();
   build(engine_);
   activeStage_ = name;
-  stageLoaded_.Emit(activeStage_);
+  // A copy: a handler that asks for another stage must not change what the
+  // handlers after it are told.
+  const std::string loaded = activeStage_;
+  stageLoaded_.Emit(loaded);
+  building_ = false;
   return true;
 }
 

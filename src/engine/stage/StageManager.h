@@ -62,6 +62,7 @@ class StageManager {
   FileLoader fileLoader_;
   std::string activeStage_;
   std::optional<std::string> pendingLoad_;
+  bool building_ = false;
   Signal<const std::string&> stageLoaded_;
 };
 

@@ -134,7 +134,11 @@ Tween* TweenManager::Find(TweenHandle handle) {
 }
 
 SceneObject* TweenManager::TargetOf(const Tween& tween) {
-  return tween.target.IsNull() ? nullptr : static_cast<SceneObject*>(HandleTable::Resolve(tween.target));
+  if (tween.target.IsNull()) return nullptr;
+  // An object marked for destruction is gone for its tweens already: their
+  // callbacks would reach into components that get no more steps.
+  auto* object = static_cast<SceneObject*>(HandleTable::Resolve(tween.target));
+  return object != nullptr && !object->IsPendingDestroy() ? object : nullptr;
 }
 
 void TweenManager::Advance(float deltaTime) {
