@@ -78,7 +78,15 @@ void RoutineScheduler::Stop(RoutineId id) {
     entry->stopRequested = true;
     return;
   }
+  const bool waitedForTime = entry->coroutine.promise().wait.kind == Wait::Kind::Seconds;
   Finish(id, *entry);
+  if (waitedForTime) NoteStoppedTimedWake();
+}
+
+void RoutineScheduler::NoteStoppedTimedWake() {
+  if (++stoppedInTimed_ * 2 <= timed_.size()) return;
+  timed_.Sweep([this](const TimedWake& wake) { return Find(wake.id) == nullptr; });
+  stoppedInTimed_ = 0;
 }
 
 void RoutineScheduler::Resume(RoutineId id) {

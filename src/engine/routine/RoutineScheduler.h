@@ -34,6 +34,8 @@ class RoutineScheduler {
   void ResumeDue();
 
   std::size_t RunningCount() const { return running_; }
+  // Wakes still queued, those of stopped routines included until swept.
+  std::size_t QueuedTimedWakes() const { return timed_.size(); }
 
  private:
   struct Entry {
@@ -74,7 +76,20 @@ class RoutineScheduler {
   const GameTime& time_;
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> freeEntries_;
-  std::priority_queue<TimedWake, std::vector<TimedWake>, std::greater<>> timed_;
+  // Earliest wake on top; stopped routines' wakes are swept out once they
+  // make up half of it, so stopping and restarting long waits cannot grow it.
+  class TimedWakes : public std::priority_queue<TimedWake, std::vector<TimedWake>, std::greater<>> {
+   public:
+    template <class Gone>
+    void Sweep(Gone gone) {
+      std::erase_if(c, gone);
+      std::make_heap(c.begin(), c.end(), comp);
+    }
+  };
+  void NoteStoppedTimedWake();
+
+  TimedWakes timed_;
+  std::size_t stoppedInTimed_ = 0;
   std::vector<RoutineId> frameWaiters_;
   std::vector<RoutineId> conditionWaiters_;
   std::vector<DueRoutine> due_;

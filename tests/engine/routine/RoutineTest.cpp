@@ -132,6 +132,15 @@ TEST_F(RoutineTest, StoppingByHandleAlsoFromInside) {
   EXPECT_EQ(worker.aliveFrames, 0);
 }
 
+TEST_F(RoutineTest, RestartingALongWaitOverAndOverDoesNotPileUpWakes) {
+  for (int restart = 0; restart < 1000; ++restart) {
+    worker.StopRoutine(worker.handle);
+    worker.handle = worker.StartRoutine(worker.Waits("timeout", 1000));
+  }
+  EXPECT_EQ(engine.GetRoutines().RunningCount(), 1u);
+  EXPECT_LT(engine.GetRoutines().QueuedTimedWakes(), 10u);
+}
+
 TEST_F(RoutineTest, DelayedCallFiresOnceAfterItsDelay) {
   int calls = 0;
   worker.CallAfter(0.8f, [&calls] { ++calls; });
