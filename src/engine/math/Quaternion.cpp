@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Trigonometry.h"
+
 namespace engine {
 
 namespace {
@@ -76,14 +78,14 @@ Vector3 Quaternion::EulerAngles() const {
   const float m21 = 2.0f * (q.y * q.z + q.w * q.x);
 
   const float cosX = std::sqrt(m10 * m10 + m11 * m11);
-  const float xRadians = std::atan2(-m12, cosX);
+  const float xRadians = Atan2(-m12, cosX);
   // At x = +-90 only y - z (or y + z) is defined, so z = 0 puts all of it in
   // y. Near there z comes from tiny, noisy entries; y is read from
   // Y * X = R * Z^-1 so that it absorbs z's error and the rotation stays exact.
-  const float zRadians = cosX > kGimbalCosine ? std::atan2(m10, m11) : 0.0f;
-  const float sinZ = std::sin(zRadians);
-  const float cosZ = std::cos(zRadians);
-  const float yRadians = std::atan2(sinZ * m21 - cosZ * m20, cosZ * m00 - sinZ * m01);
+  const float zRadians = cosX > kGimbalCosine ? Atan2(m10, m11) : 0.0f;
+  const float sinZ = Sin(zRadians);
+  const float cosZ = Cos(zRadians);
+  const float yRadians = Atan2(sinZ * m21 - cosZ * m20, cosZ * m00 - sinZ * m01);
   return {WrapDegrees(xRadians * kRad2Deg), WrapDegrees(yRadians * kRad2Deg), WrapDegrees(zRadians * kRad2Deg)};
 }
 
@@ -93,15 +95,15 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     return Identity();
   }
   const float half = degrees * kDeg2Rad * 0.5f;
-  const Vector3 v = unit * std::sin(half);
-  return {v.x, v.y, v.z, std::cos(half)};
+  const Vector3 v = unit * Sin(half);
+  return {v.x, v.y, v.z, Cos(half)};
 }
 
 void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
   const Quaternion q = Normalized();
   const Vector3 v{q.x, q.y, q.z};
   const float sinHalf = v.Length();
-  degrees = 2.0f * std::atan2(sinHalf, q.w) * kRad2Deg;
+  degrees = 2.0f * Atan2(sinHalf, q.w) * kRad2Deg;
   axis = sinHalf > 1e-7f ? v / sinHalf : Vector3::Right();
 }
 
@@ -149,10 +151,10 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
   if (dot > kDotNearlyEqual) {
     return NormalizedLerp(a, target, t);
   }
-  const float theta = std::acos(dot);
-  const float sinTheta = std::sin(theta);
-  const float weightA = std::sin((1.0f - t) * theta) / sinTheta;
-  const float weightB = std::sin(t * theta) / sinTheta;
+  const float theta = Acos(dot);
+  const float sinTheta = Sin(theta);
+  const float weightA = Sin((1.0f - t) * theta) / sinTheta;
+  const float weightB = Sin(t * theta) / sinTheta;
   return Sum(Scaled(a, weightA), Scaled(target, weightB)).Normalized();
 }
 
@@ -180,7 +182,7 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
   // atan2 on the relative turn stays accurate for tiny angles, unlike acos.
   const Quaternion relative = Inverse(a.Normalized()) * b.Normalized();
   const float sinHalf = Vector3{relative.x, relative.y, relative.z}.Length();
-  return 2.0f * std::atan2(sinHalf, std::fabs(relative.w)) * kRad2Deg;
+  return 2.0f * Atan2(sinHalf, std::fabs(relative.w)) * kRad2Deg;
 }
 
 Quaternion Quaternion::Normalized() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
+#include "engine/math/Trigonometry.h"
 
 namespace engine {
 
@@ -80,9 +81,7 @@ struct Vector3 {
 
   // atan2 keeps small angles accurate where acos of the dot would not; zero
   // vectors give 0.
-  static float Angle(const Vector3& a, const Vector3& b) {
-    return std::atan2(Cross(a, b).Length(), Dot(a, b)) * kRad2Deg;
-  }
+  static float Angle(const Vector3& a, const Vector3& b) { return Atan2(Cross(a, b).Length(), Dot(a, b)) * kRad2Deg; }
 };
 
 constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }

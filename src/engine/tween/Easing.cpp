@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
+#include "engine/math/Trigonometry.h"
 
 namespace engine {
 namespace {
@@ -24,9 +25,9 @@ float InOutCubic(float t) {
   const float rest = 1.0f - t;
   return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * rest * rest * rest;
 }
-float InSine(float t) { return 1.0f - std::cos(t * kPi * 0.5f); }
-float OutSine(float t) { return std::sin(t * kPi * 0.5f); }
-float InOutSine(float t) { return 0.5f * (1.0f - std::cos(t * kPi)); }
+float InSine(float t) { return 1.0f - Cos(t * kPi * 0.5f); }
+float OutSine(float t) { return Sin(t * kPi * 0.5f); }
+float InOutSine(float t) { return 0.5f * (1.0f - Cos(t * kPi)); }
 float InBack(float t) { return kBackInOut * t * t * t - kBack * t * t; }
 float OutBack(float t) {
   const float rest = t - 1.0f;
