@@ -236,6 +236,12 @@ TEST_F(LifecycleTest, SecondInstanceDestroysItselfAndADestroyedOneFreesTheSlot) 
   EXPECT_EQ(Keeper::slot.Get(), nullptr);
   Keeper& third = GetScene().CreateObject("Third").AddComponent<Keeper>();
   EXPECT_EQ(Keeper::slot.Get(), &third);
+
+  // Taking the slot, unlike claiming it, displaces a live holder.
+  SceneObject& fourth = GetScene().CreateDormant("Fourth");
+  Keeper& taker = fourth.AddComponent<Keeper>();
+  Keeper::slot.Take(taker);
+  EXPECT_EQ(Keeper::slot.Get(), &taker);
 }
 
 }  // namespace
