@@ -74,6 +74,33 @@ TEST_F(StageManagerTest, UnknownStageIsAnErrorAndTheOldStageStays) {
   EXPECT_NE(GetScene().FindByPath("Ground"), nullptr);
 }
 
+TEST(StageFileTest, AStageFileWithErrorsNeverReplacesTheRunningStage) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.Path() / "broken.json") << "{";
+  std::ofstream(folder.Path() / "sound.json") << "{}";
+  Engine engine(EngineOptions{.seed = 1, .preferencesStorage = nullptr, .stagesFolder = folder.Path()});
+  std::vector<std::string> errors;
+  engine.GetLog().SetEchoToStandardError(false);
+  engine.GetLog().AddSink([&errors](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  engine.GetStages().SetFileLoader([](const std::filesystem::path& file) {
+    StageManager::PreparedStage prepared;
+    if (file.filename() == "broken.json") {
+      prepared.errors = {"broken.json: /: the file ends inside an object", "broken.json: /objects: missing"};
+    } else {
+      prepared.build = [](Engine& built) { built.GetScene().CreateObject("Ground"); };
+    }
+    return prepared;
+  });
+
+  ASSERT_TRUE(engine.GetStages().Load("sound"));
+  EXPECT_FALSE(engine.GetStages().Load("broken"));
+  EXPECT_EQ(engine.GetStages().ActiveStage(), "sound");
+  EXPECT_NE(engine.GetScene().FindByPath("Ground"), nullptr) << "the old stage still runs";
+  EXPECT_EQ(errors.size(), 2u) << "every problem is reported";
+}
+
 TEST(StageNameTest, OnlyPlainFileNamesAreStageNames) {
   for (const char* name : {"Meadow", "stage_01", "level-2", "v1.2"}) EXPECT_TRUE(IsValidStageName(name)) << name;
   for (const char* name : {"", "../secret", "a/b", "/etc/passwd", ".hidden", "..", "a\\b", "name with space"}) {
