@@ -138,23 +138,30 @@ SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent,
 }
 
 SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
+  return Copy(original, parent, nullptr);
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                                SceneObject* parent) {
+  const Placement placement{position, rotation};
+  return Copy(original, parent, &placement);
+}
+
+SceneObject& Scene::Copy(const SceneObject& original, SceneObject* parent, const Placement* placement) {
   std::vector<std::pair<Handle, Handle>> copies;
   // Copied whole before it is placed, so a copy placed inside its own
   // original is not copied again.
   SceneObject& copy = CopyTree(original, nullptr, copies);
   Attach(copy, parent);
-  AwakenCopy(copy, copies);
-  return copy;
-}
-
-SceneObject& Scene::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
-                                SceneObject* parent) {
-  std::vector<std::pair<Handle, Handle>> copies;
-  SceneObject& copy = CopyTree(original, nullptr, copies);
-  Attach(copy, parent);
-  copy.transform_.SetPosition(position);
-  copy.transform_.SetRotation(rotation);
-  AwakenCopy(copy, copies);
+  if (placement != nullptr) {
+    copy.transform_.SetPosition(placement->position);
+    copy.transform_.SetRotation(placement->rotation);
+  }
+  CopyRemapper remapper(copies);
+  for (SceneObject* object : SubtreeOf(copy)) {
+    for (const auto& component : object->components_) component->VisitReferences(remapper);
+  }
+  Awaken(copy);
   return copy;
 }
 
@@ -163,14 +170,6 @@ void Scene::Attach(SceneObject& copy, SceneObject* parent) {
   copy.parent_ = parent;
   parent->children_.push_back(&copy);
   UpdateActivityFlags(SubtreeOf(copy));
-}
-
-void Scene::AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Handle>>& copies) {
-  CopyRemapper remapper(copies);
-  for (SceneObject* object : SubtreeOf(copy)) {
-    for (const auto& component : object->components_) component->VisitReferences(remapper);
-  }
-  Awaken(copy);
 }
 
 void Scene::UpdateActivityFlags(const std::vector<SceneObject*>& subtree) {
@@ -338,11 +337,13 @@ void Scene::DestroyAll() {
   FlushDestroyed();
 }
 
+bool Scene::IsFoundByTag(const SceneObject& object, std::string_view tag) {
+  return object.activeInHierarchy_ && !object.pendingDestroy_ && object.awake_ && object.tag_ == tag;
+}
+
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
   for (const auto& object : objects_) {
-    if (object->activeInHierarchy_ && !object->pendingDestroy_ && object->awake_ && object->tag_ == tag) {
-      return object.get();
-    }
+    if (IsFoundByTag(*object, tag)) return object.get();
   }
   return nullptr;
 }
@@ -350,9 +351,7 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
   for (const auto& object : objects_) {
-    if (object->activeInHierarchy_ && !object->pendingDestroy_ && object->awake_ && object->tag_ == tag) {
-      found.push_back(object.get());
-    }
+    if (IsFoundByTag(*object, tag)) found.push_back(object.get());
   }
   return found;
 }

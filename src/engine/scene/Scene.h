@@ -78,8 +78,14 @@ class Scene {
   SceneObject& CopyTree(const SceneObject& original, SceneObject* parent,
                         std::vector<std::pair<Handle, Handle>>& copies);
   void Attach(SceneObject& copy, SceneObject* parent);
-  void AwakenCopy(SceneObject& copy, const std::vector<std::pair<Handle, Handle>>& copies);
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  // Null placement keeps the original's local pose.
+  SceneObject& Copy(const SceneObject& original, SceneObject* parent, const Placement* placement);
   void Register(Component& component);
+  static bool IsFoundByTag(const SceneObject& object, std::string_view tag);
   void RefreshActivity(SceneObject& root);
   static void UpdateActivityFlags(const std::vector<SceneObject*>& subtree);
   void Activate(Component& component);
