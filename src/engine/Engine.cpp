@@ -1,11 +1,19 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/input/NullVibrationDevice.h"
+
 namespace engine {
 
 namespace {
 
 std::unique_ptr<PreferencesStorage> OrInMemory(std::unique_ptr<PreferencesStorage> storage) {
   return storage ? std::move(storage) : std::make_unique<MemoryPreferencesStorage>();
+}
+
+template <class Null, class Device>
+std::unique_ptr<Device> OrNull(std::unique_ptr<Device> device) {
+  return device ? std::move(device) : std::make_unique<Null>();
 }
 
 }  // namespace
@@ -16,6 +24,11 @@ Engine::Engine(EngineOptions options)
       preferences_(*preferencesStorage_, &log_),
       routines_(time_),
       tweens_(random_),
+      physics_(*this),
+      animation_(*this),
+      interface_(*this),
+      audio_(*this, OrNull<NullAudioBackend>(std::move(options.audioBackend))),
+      vibration_(OrNull<NullVibrationDevice>(std::move(options.vibrationDevice))),
       stages_(*this, std::move(options.stagesFolder)),
       scene_(*this) {}
 
@@ -27,11 +40,15 @@ Engine::~Engine() {
 void Engine::RunFrame(float deltaTime) {
   inFrame_ = true;
   time_.BeginFrame(deltaTime);
+  interface_.DeliverPointerEvents();
   scene_.RunSetUp();
+  physics_.Step(deltaTime);
   scene_.RunFrameSteps();
   tweens_.Advance(deltaTime);
   routines_.ResumeDue();
+  animation_.Advance(deltaTime);
   scene_.RunLateSteps();
+  audio_.Advance(deltaTime);
   scene_.FlushDestroyed();
   // A load asked for by the new stage's own creation hooks waits a frame.
   stages_.ApplyPendingLoad();

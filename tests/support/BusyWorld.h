@@ -50,7 +50,9 @@ inline void Mix(std::uint64_t& digest, float value) {
 
 // Runs the world for `frames` frames of 1/30 s and returns its digest.
 inline std::uint64_t Run(std::uint64_t seed, int frames) {
-  Engine engine(EngineOptions{.seed = seed, .preferencesStorage = nullptr, .stagesFolder = {}});
+  EngineOptions options;
+  options.seed = seed;
+  Engine engine(std::move(options));
   engine.GetLog().SetEchoToStandardError(false);
   Scene& scene = engine.GetScene();
   SceneObject& spark = scene.CreateTemplate("Spark");

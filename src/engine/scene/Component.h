@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ class Component {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual void VisitReferences(ReferenceVisitor&) {}
+  // The type's name and the operations content may call by name.
+  virtual const ComponentType& Type() const = 0;
 
  protected:
   virtual void OnCreate() {}
@@ -72,6 +75,7 @@ class Component {
   friend class Scene;
   friend class SceneObject;
   friend class RoutineScheduler;
+  friend class PhysicsWorld;  // delivers the trigger hooks
 
   SceneObject* owner_ = nullptr;
   Handle handle_;
@@ -84,13 +88,17 @@ class Component {
   std::vector<RoutineId> routines_;
 };
 
-// Gives a component type its copy operation.
-template <class Derived>
-class ComponentOf : public Component {
+// Gives a component type its copy operation and its type declaration, read
+// from `static void Describe(ComponentTypeBuilder<Derived>&)` when it has one.
+// `Base` lets an engine family (colliders, interface graphics) share a base
+// class between Component and its concrete types.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  const ComponentType& Type() const override { return ComponentTypeOf<Derived>(); }
 };
 
 }  // namespace engine

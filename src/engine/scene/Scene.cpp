@@ -232,6 +232,17 @@ void Scene::QueueDueDelayedDestroys() {
   }
 }
 
+void Scene::TakeMovedObjects(std::vector<SceneObject*>& moved) {
+  moved.clear();
+  for (Handle handle : moved_) {
+    auto* object = static_cast<SceneObject*>(HandleTable::Resolve(handle));
+    if (object == nullptr) continue;
+    object->transform_.moved_ = false;
+    moved.push_back(object);
+  }
+  moved_.clear();
+}
+
 void Scene::FlushDestroyed() {
   QueueDueDelayedDestroys();
   // Destruction hooks may destroy more; keep going until nothing is queued.

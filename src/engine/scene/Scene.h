@@ -66,8 +66,14 @@ class Scene {
   void DestroyAll();
   bool IsClosing() const { return closing_; }
 
+  // Hands over the objects whose placement changed since the last call, in
+  // the order they first moved, and clears their marks. Their descendants
+  // moved with them. Objects destroyed since are left out.
+  void TakeMovedObjects(std::vector<SceneObject*>& moved);
+
  private:
   friend class SceneObject;
+  friend class Transform;
 
   struct DelayedDestroy {
     double at;
@@ -110,7 +116,8 @@ class Scene {
   std::vector<Handle> setUpQueue_;
   std::vector<Handle> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<SceneObject*> parentsLeft_;  // parents whose children list holds departed ones
+  std::vector<SceneObject*> parentsLeft_;
+  std::vector<Handle> moved_;  // parents whose children list holds departed ones
   std::uint64_t nextOrder_ = 1;
   bool removedSinceCompaction_ = false;
   bool closing_ = false;  // everything is being torn down for good

@@ -43,6 +43,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  transform_.NoteMoved();
   if (keepWorldPose) {
     const Vector3 parentScale = parent_ != nullptr ? parent_->transform_.LossyScale() : Vector3::One();
     transform_.SetPosition(position);

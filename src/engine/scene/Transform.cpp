@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -11,6 +12,12 @@ Vector3 DivideSafely(const Vector3& value, const Vector3& by) {
 }
 
 }  // namespace
+
+void Transform::ListAsMoved() {
+  if (owner_->IsTemplate()) return;
+  moved_ = true;
+  owner_->GetScene().moved_.push_back(owner_->GetHandle());
+}
 
 Transform* Transform::Parent() const {
   SceneObject* parent = owner_->Parent();
@@ -24,7 +31,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& position) {
   const Transform* parent = Parent();
-  localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -34,7 +41,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
   const Transform* parent = Parent();
-  localRotation_ = parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+  SetLocalRotation(parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::LossyScale() const {

@@ -17,11 +17,20 @@ class Transform {
   Transform* Parent() const;
 
   const Vector3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+  void SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+    NoteMoved();
+  }
   const Quaternion& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(const Quaternion& rotation) {
+    localRotation_ = rotation;
+    NoteMoved();
+  }
   const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+  void SetLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+    NoteMoved();
+  }
 
   Vector3 Position() const;
   void SetPosition(const Vector3& position);
@@ -35,7 +44,7 @@ class Transform {
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
   Vector3 Right() const { return Rotation() * Vector3::Right(); }
   Vector3 Up() const { return Rotation() * Vector3::Up(); }
@@ -48,14 +57,28 @@ class Transform {
 
   void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
   // Turns about the object's own axes.
-  void Rotate(const Vector3& degrees) { localRotation_ = localRotation_ * Quaternion::Euler(degrees); }
+  void Rotate(const Vector3& degrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(degrees)); }
   void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::Up());
 
+  // Set by any change of placement (this object's or, through SetParent,
+  // its parent's); the scene lists each such object once until the physics
+  // step takes the list. Descendants moved with it are not listed.
+  bool HasMoved() const { return moved_; }
+
  private:
+  friend class Scene;
+  friend class SceneObject;
+
+  void NoteMoved() {
+    if (!moved_) ListAsMoved();
+  }
+  void ListAsMoved();
+
   SceneObject* owner_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  bool moved_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,12 @@ namespace {
 using platform::test::TemporaryFolder;
 using ::testing::ElementsAre;
 
+EngineOptions OptionsWithStages(std::filesystem::path folder) {
+  EngineOptions options;
+  options.stagesFolder = std::move(folder);
+  return options;
+}
+
 class Listener : public ComponentOf<Listener> {
  public:
   explicit Listener(std::vector<std::string>& heard) : heard_(&heard) {}
@@ -78,7 +84,7 @@ TEST(StageFileTest, AStageFileWithErrorsNeverReplacesTheRunningStage) {
   const TemporaryFolder folder;
   std::ofstream(folder.Path() / "broken.json") << "{";
   std::ofstream(folder.Path() / "sound.json") << "{}";
-  Engine engine(EngineOptions{.seed = 1, .preferencesStorage = nullptr, .stagesFolder = folder.Path()});
+  Engine engine(OptionsWithStages(folder.Path()));
   std::vector<std::string> errors;
   engine.GetLog().SetEchoToStandardError(false);
   engine.GetLog().AddSink([&errors](LogLevel level, std::string_view text) {
@@ -116,7 +122,7 @@ TEST(StageFileTest, ResolvesInsideTheFolderOnlyEvenThroughLinks) {
   std::ofstream(folder.Path() / "outside.json") << "{}";
   std::filesystem::create_symlink(folder.Path() / "outside.json", stages / "escape.json");
 
-  Engine engine(EngineOptions{.seed = 1, .preferencesStorage = nullptr, .stagesFolder = stages});
+  Engine engine(OptionsWithStages(stages));
   engine.GetLog().SetEchoToStandardError(false);
   StageManager& manager = engine.GetStages();
   EXPECT_TRUE(manager.ResolveStageFile("meadow").has_value());

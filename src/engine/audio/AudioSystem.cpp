@@ -1,0 +1,7 @@
+#include "engine/audio/AudioSystem.h"
+
+namespace engine {
+
+void AudioSystem::Advance(float) {}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/input/VibrationDevice.h"
+
+namespace engine {
+
+class NullVibrationDevice : public VibrationDevice {
+ public:
+  void Vibrate(int) override {}
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/InterfaceSystem.h"
+
+namespace engine {
+
+void InterfaceSystem::DeliverPointerEvents() {}
+
+}  // namespace engine
