@@ -100,7 +100,7 @@ template <class T>
 const ComponentType& ComponentTypeOf() {
   static const ComponentType type = [] {
     ComponentType described;
-    if constexpr (requires(ComponentTypeBuilder<T>& builder) { T::Describe(builder); }) {
+    if constexpr (requires(ComponentTypeBuilder<T> & builder) { T::Describe(builder); }) {
       ComponentTypeBuilder<T> builder(described);
       T::Describe(builder);
     }

@@ -71,5 +71,30 @@ TEST_F(TransformTest, RotateTurnsAboutTheObjectsOwnAxes) {
   EXPECT_TRUE(NearVector(child.LocalRotation() * Vector3::Forward(), Vector3::Down()));
 }
 
+TEST_F(TransformTest, EachMovedObjectIsListedOnceUntilTheListIsTaken) {
+  SceneObject& parent = GetScene().CreateObject("parent");
+  SceneObject& child = GetScene().CreateObject("child", &parent);
+  SceneObject& still = GetScene().CreateObject("still");
+  SceneObject& gone = GetScene().CreateObject("gone");
+  std::vector<SceneObject*> moved;
+  GetScene().TakeMovedObjects(moved);
+
+  child.GetTransform().SetLocalScale(Vector3(2, 2, 2));
+  parent.GetTransform().SetPosition(Vector3(1, 0, 0));
+  child.GetTransform().Rotate(Vector3(0, 90, 0));
+  gone.GetTransform().Translate(Vector3(0, 1, 0));
+  GetScene().Destroy(gone);
+  GetScene().FlushDestroyed();
+  GetScene().TakeMovedObjects(moved);
+  EXPECT_THAT(moved, ::testing::ElementsAre(&child, &parent));
+  EXPECT_FALSE(child.GetTransform().HasMoved());
+
+  still.SetParent(&parent);
+  GetScene().TakeMovedObjects(moved);
+  EXPECT_THAT(moved, ::testing::ElementsAre(&still));
+  GetScene().TakeMovedObjects(moved);
+  EXPECT_TRUE(moved.empty());
+}
+
 }  // namespace
 }  // namespace engine::testing
