@@ -30,7 +30,10 @@ Engine::Engine(EngineOptions options)
       audio_(*this, OrNull<NullAudioBackend>(std::move(options.audioBackend))),
       vibration_(OrNull<NullVibrationDevice>(std::move(options.vibrationDevice))),
       stages_(*this, std::move(options.stagesFolder)),
-      scene_(*this) {}
+      scene_(*this) {
+  // A recording device, ours or a test's, notes requests in game time.
+  if (auto* recorder = dynamic_cast<NullVibrationDevice*>(vibration_.get())) recorder->SetClock(&time_);
+}
 
 Engine::~Engine() {
   scene_.DestroyAll();

@@ -2,11 +2,18 @@
 
 namespace engine {
 
-// The device's vibration motor.
+// The device's vibration motor. A request of zero or fewer milliseconds is
+// dropped here, so no device ever sees one.
 class VibrationDevice {
  public:
   virtual ~VibrationDevice() = default;
-  virtual void Vibrate(int milliseconds) = 0;
+
+  void Vibrate(int milliseconds) {
+    if (milliseconds > 0) RunMotor(milliseconds);
+  }
+
+ protected:
+  virtual void RunMotor(int milliseconds) = 0;
 };
 
 }  // namespace engine
