@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/math/Color.h"
+#include "engine/render/RenderMember.h"
+#include "engine/scene/ComponentType.h"
+
+namespace engine {
+
+// A burst or stream of particles. Only what decides whether the effect is
+// playing and alive is simulated here, each frame in its OnFrame: particles
+// are born (a burst when a cycle starts, then `emissionRate` a second) and
+// live `startLifetime` seconds. The rest is what a renderer draws them with.
+class ParticleEffect
+    : public ComponentOf<ParticleEffect, RenderMember<ParticleEffect, &RenderSettings::ParticleEffects>> {
+ public:
+  static void Describe(ComponentTypeBuilder<ParticleEffect>& type) {
+    type.Name("ParticleEffect")
+        .Operation("Play", &ParticleEffect::Play)
+        .Operation("Stop", &ParticleEffect::Stop)
+        .Operation("Clear", &ParticleEffect::Clear)
+        .Operation("Emit", &ParticleEffect::Emit);
+  }
+
+  // A cycle lasts `duration` seconds; a looping effect starts the next one
+  // at once, a non-looping one stops emitting.
+  bool looping = false;
+  float duration = 1;
+  // Starts when its object becomes active.
+  bool playOnActivate = true;
+  float emissionRate = 10;  // particles a second while emitting
+  int burstCount = 0;       // particles at the start of every cycle
+  int maxParticles = 1000;  // births beyond this many alive are dropped
+  float startLifetime = 1;  // seconds
+  float startSpeed = 5;     // metres a second, outwards
+  float startSize = 1;      // metres
+  Color startColor = Color::White();
+  float gravity = 0;      // downward acceleration, metres a second squared
+  float shapeRadius = 1;  // particles start within a sphere this large
+
+  // Starts emitting from the beginning of a cycle (and keeps the particles
+  // already alive); does nothing while playing or while its object is
+  // inactive.
+  void Play();
+  // Stops emitting; the particles alive live on unless cleared.
+  void Stop(bool clearParticles = false);
+  void Clear() { ages_.clear(); }
+  // Particles now, playing or not: a burst on demand. An inactive effect
+  // emits nothing.
+  void Emit(int count);
+
+  bool IsPlaying() const { return playing_; }
+  // Playing, or some particle is still alive.
+  bool IsAlive() const { return playing_ || !ages_.empty(); }
+  int ParticleCount() const { return static_cast<int>(ages_.size()); }
+  // Seconds into the current cycle.
+  float CycleTime() const { return cycleTime_; }
+
+ protected:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnFrame() override;
+
+ private:
+  bool CanEmit() const;
+  void Bear(int count);
+  void Age(float seconds);
+  void EmitOver(float seconds);
+
+  bool active_ = false;
+  bool playing_ = false;
+  float cycleTime_ = 0;
+  float unbornFraction_ = 0;  // of a particle the rate has owed so far
+  std::deque<float> ages_;    // oldest first
+};
+
+}  // namespace engine

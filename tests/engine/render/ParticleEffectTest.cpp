@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineFixture.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/scene/Operations.h"
+
+namespace engine::testing {
+namespace {
+
+class ParticleEffectTest : public EngineTest {
+ protected:
+  // Made quiet so each test says when it starts.
+  ParticleEffect& MakeEffect(SceneObject* parent = nullptr) {
+    SceneObject& object = GetScene().CreateDormant("Dust", parent);
+    ParticleEffect& effect = object.AddComponent<ParticleEffect>();
+    effect.playOnActivate = false;
+    effect.duration = 1;
+    effect.startLifetime = 0.5f;
+    effect.emissionRate = 30;
+    GetScene().Awaken(object);
+    return effect;
+  }
+  void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 30 + 0.5f)); }
+};
+
+TEST_F(ParticleEffectTest, AOneShotPlaysForItsDurationAndLivesOnForItsParticlesLifetime) {
+  ParticleEffect& effect = MakeEffect();
+  effect.Play();
+  RunSeconds(0.9f);
+  EXPECT_TRUE(effect.IsPlaying());
+  EXPECT_GT(effect.ParticleCount(), 0);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(effect.IsPlaying());
+  EXPECT_TRUE(effect.IsAlive());
+  RunSeconds(0.3f);
+  EXPECT_TRUE(effect.IsAlive()) << "the last particles were born at 1 s";
+  RunSeconds(0.3f);
+  EXPECT_FALSE(effect.IsAlive());
+  EXPECT_EQ(effect.ParticleCount(), 0);
+}
+
+TEST_F(ParticleEffectTest, ALoopingEffectPlaysUntilStopped) {
+  ParticleEffect& effect = MakeEffect();
+  effect.looping = true;
+  effect.emissionRate = 0;
+  effect.burstCount = 5;
+  effect.Play();
+  EXPECT_EQ(effect.ParticleCount(), 5) << "the first burst comes with Play";
+  RunSeconds(2.2f);
+  EXPECT_TRUE(effect.IsPlaying());
+  EXPECT_EQ(effect.ParticleCount(), 5) << "each burst has died before the next";
+  EXPECT_NEAR(effect.CycleTime(), 0.2f, 1e-3f);
+
+  effect.Stop();
+  EXPECT_FALSE(effect.IsPlaying());
+  EXPECT_TRUE(effect.IsAlive());
+  RunSeconds(0.4f);
+  EXPECT_FALSE(effect.IsAlive());
+}
+
+TEST_F(ParticleEffectTest, StoppingWithClearingEndsItAtOnce) {
+  ParticleEffect& effect = MakeEffect();
+  effect.Play();
+  RunSeconds(0.5f);
+  ASSERT_TRUE(effect.IsAlive());
+  effect.Stop(true);
+  EXPECT_FALSE(effect.IsAlive());
+  // Play again starts a new cycle.
+  effect.Play();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(effect.IsPlaying());
+  EXPECT_NEAR(effect.CycleTime(), 0.5f, 1e-3f);
+}
+
+TEST_F(ParticleEffectTest, AnEffectThatEmitsNothingIsDeadOnceItStops) {
+  ParticleEffect& effect = MakeEffect();
+  effect.emissionRate = 0;
+  effect.Play();
+  RunSeconds(1.1f);
+  EXPECT_FALSE(effect.IsAlive());
+}
+
+TEST_F(ParticleEffectTest, BirthsBeyondTheLimitAreDropped) {
+  ParticleEffect& effect = MakeEffect();
+  effect.burstCount = 50;
+  effect.maxParticles = 20;
+  effect.Play();
+  EXPECT_EQ(effect.ParticleCount(), 20);
+  RunSeconds(0.2f);
+  EXPECT_EQ(effect.ParticleCount(), 20);
+  effect.Emit(5);
+  EXPECT_EQ(effect.ParticleCount(), 20);
+}
+
+TEST_F(ParticleEffectTest, AnEmittedBurstKeepsAStoppedEffectAliveForALifetime) {
+  ParticleEffect& effect = MakeEffect();
+  effect.Emit(3);
+  EXPECT_FALSE(effect.IsPlaying());
+  EXPECT_EQ(effect.ParticleCount(), 3);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(effect.IsAlive());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(effect.IsAlive());
+}
+
+TEST_F(ParticleEffectTest, AnInactiveEffectNeitherPlaysNorKeepsItsParticles) {
+  SceneObject& holder = GetScene().CreateObject("Holder");
+  ParticleEffect& effect = MakeEffect(&holder);
+  effect.Play();
+  RunSeconds(0.3f);
+  holder.SetActive(false);
+  EXPECT_FALSE(effect.IsAlive());
+  effect.Play();
+  effect.Emit(4);
+  EXPECT_FALSE(effect.IsAlive());
+}
+
+TEST_F(ParticleEffectTest, ItStartsOnActivationWhenAskedTo) {
+  SceneObject& object = GetScene().CreateObject("Sparks");
+  object.SetActive(false);
+  ParticleEffect& effect = object.AddComponent<ParticleEffect>();
+  EXPECT_FALSE(effect.IsPlaying());
+  object.SetActive(true);
+  EXPECT_TRUE(effect.IsPlaying());
+}
+
+TEST_F(ParticleEffectTest, ContentCanPlayAndStopItByName) {
+  ParticleEffect& effect = MakeEffect();
+  EXPECT_EQ(CallOperation(effect.Object(), "Play"), 1);
+  EXPECT_TRUE(effect.IsPlaying());
+  RunSeconds(0.2f);
+  CallOperation(effect.Object(), "Stop", true);
+  EXPECT_FALSE(effect.IsAlive());
+}
+
+TEST_F(ParticleEffectTest, ACopyOfAPlayingEffectStartsOnItsOwn) {
+  ParticleEffect& original = MakeEffect();
+  original.looping = true;
+  original.Play();
+  RunSeconds(0.5f);
+  ParticleEffect& copy = *GetScene().Instantiate(original.Object()).GetComponent<ParticleEffect>();
+  EXPECT_FALSE(copy.IsAlive());
+  EXPECT_TRUE(copy.looping);
+}
+
+}  // namespace
+}  // namespace engine::testing
