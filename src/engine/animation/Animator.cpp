@@ -1,0 +1,256 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/animation/AnimationTracks.h"
+#include "engine/scene/Operations.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+namespace {
+
+// A step never walks more loops than this, so a clip far shorter than the
+// frame cannot stall it; the events of loops beyond it are dropped.
+constexpr double kMaxLoopsPerStep = 10000.0;
+
+double DefaultValue(const AnimatorParameter& parameter) {
+  switch (parameter.kind) {
+    case ParameterKind::Int: return parameter.defaultInt;
+    case ParameterKind::Float: return parameter.defaultFloat;
+    case ParameterKind::Bool:
+    case ParameterKind::Trigger: return parameter.defaultBool ? 1.0 : 0.0;
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+// The stretch of normalised time one advance covers. Its start counts only
+// for a state just entered, whose entry time nothing has covered yet.
+struct Animator::StepSpan {
+  double from;
+  double to;
+  bool includesFrom;
+
+  bool Covers(double point) const { return (point > from || (includesFrom && point == from)) && point <= to; }
+};
+
+void Animator::Describe(ComponentTypeBuilder<Animator>& type) {
+  type.Name("Animator")
+      .Operation("Play", &Animator::PlayOperation)
+      .Operation("SetTrigger", &Animator::SetTriggerOperation);
+}
+
+bool Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  const bool valid = controller != nullptr && controller->IsValid();
+  if (controller != nullptr && !valid) {
+    std::string text = "Animator on " + Object().Path() + " refuses an invalid controller:";
+    for (const std::string& error : controller->Validate()) text += "\n  " + error;
+    GetEngine().GetLog().Error(text);
+  }
+  controller_ = valid ? std::move(controller) : nullptr;
+  Restart();
+  return valid;
+}
+
+void Animator::Restart() {
+  values_.clear();
+  warnedNoReceiver_.clear();
+  if (controller_ == nullptr) {
+    state_ = AnimatorController::kNone;
+    time_ = 0.0;
+    ++entries_;
+    return;
+  }
+  for (const AnimatorParameter& parameter : controller_->Parameters()) values_.push_back(DefaultValue(parameter));
+  Enter(controller_->DefaultState(), 0.0);
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+  if (controller_ == nullptr) return false;
+  const int found = controller_->FindState(state);
+  if (found == AnimatorController::kNone) return false;
+  Enter(found, std::max(0.0f, normalizedTime));
+  return true;
+}
+
+void Animator::Enter(int state, double normalizedTime) {
+  state_ = state;
+  time_ = normalizedTime;
+  startPending_ = true;
+  ++entries_;
+}
+
+const std::string& Animator::CurrentStateName() const {
+  static const std::string kNoState;
+  const AnimatorState* state = CurrentState();
+  return state != nullptr ? state->name : kNoState;
+}
+
+const AnimatorState* Animator::CurrentState() const {
+  return state_ != AnimatorController::kNone ? &controller_->States()[state_] : nullptr;
+}
+
+bool Animator::IsInState(std::string_view name) const {
+  return state_ != AnimatorController::kNone && CurrentStateName() == name;
+}
+
+void Animator::OnCreate() {
+  // A copy of a running animator starts afresh rather than mid-clip.
+  registrationOrder_ = 0;
+  Restart();
+}
+
+void Animator::OnActivate() { GetEngine().GetAnimation().Register(*this); }
+
+void Animator::OnDeactivate() { GetEngine().GetAnimation().Unregister(*this); }
+
+void Animator::Advance(float deltaTime) {
+  if (state_ == AnimatorController::kNone) return;
+  // An event may replace the controller; the one being run lives until the step ends.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
+  TakeTransition(*controller, nullptr);
+  const AnimatorState& state = controller->States()[state_];
+  const double rate = static_cast<double>(std::max(0.0f, speed)) * state.speed / state.length;
+  double advance = static_cast<double>(std::max(0.0f, deltaTime)) * rate;
+  if (!std::isfinite(advance)) advance = 0.0;  // an endless frame or speed moves nothing
+  const StepSpan span{time_, time_ + advance, startPending_};
+  startPending_ = false;
+  if (!FireEvents(state, span, entries_)) return;
+  time_ = span.to;
+  TakeTransition(*controller, &span);
+  ApplyPose();
+}
+
+void Animator::ApplyPose() {
+  const AnimatorState& state = *CurrentState();
+  if (state.tracks.empty()) return;
+  if (trackTargetsEntry_ != entries_) {
+    trackTargetsEntry_ = entries_;
+    trackTargets_.clear();
+    for (const TransformTrack& track : state.tracks) trackTargets_.emplace_back(FindRelative(Object(), track.path));
+  }
+  // A loop poses by its place in the lap; a finished clip holds its end.
+  const double time = state.looping ? time_ - std::floor(time_) : std::min(time_, 1.0);
+  for (std::size_t i = 0; i < state.tracks.size(); ++i) {
+    if (SceneObject* target = trackTargets_[i].Get()) ApplyTrack(state.tracks[i], static_cast<float>(time), *target);
+  }
+}
+
+bool Animator::TakeTransition(const AnimatorController& controller, const StepSpan* exitSpan) {
+  const bool looping = controller.States()[state_].looping;
+  for (const AnimatorController::Transition& transition : controller.TransitionsFrom(state_)) {
+    // Conditions alone are tried before the clip moves, exit times after.
+    if (transition.hasExitTime != (exitSpan != nullptr)) continue;
+    if (transition.fromAnyState && transition.to == state_ && !transition.canTransitionToSelf) continue;
+    if (exitSpan != nullptr && !ReachesExitTime(transition.exitTime, looping, *exitSpan)) continue;
+    const auto holds = [this](const AnimatorController::Condition& condition) { return Holds(condition); };
+    if (!std::all_of(transition.conditions.begin(), transition.conditions.end(), holds)) continue;
+    for (const AnimatorController::Condition& condition : transition.conditions) {
+      if (condition.consumesTrigger) values_[condition.parameter] = 0.0;
+    }
+    Enter(transition.to, 0.0);
+    return true;
+  }
+  return false;
+}
+
+bool Animator::ReachesExitTime(double exitTime, bool looping, const StepSpan& span) {
+  // A finished clip holds its end, so its exit stays open until the conditions hold.
+  if (!looping) return span.to >= exitTime;
+  // A loop passes the exit time once per lap. Brought within a lap of the
+  // span's start, the first pass it covers is one of the next few (rounding).
+  double pass = exitTime;
+  if (pass < span.from) pass += std::floor(span.from - pass);
+  for (int lap = 0; lap < 3; ++lap) {
+    if (span.Covers(pass + lap)) return true;
+  }
+  return false;
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+  const double value = values_[condition.parameter];
+  switch (condition.mode) {
+    case ConditionMode::IsTrue: return value != 0.0;
+    case ConditionMode::IsFalse: return value == 0.0;
+    case ConditionMode::Greater: return value > condition.threshold;
+    case ConditionMode::Less: return value < condition.threshold;
+    case ConditionMode::Equals: return value == condition.threshold;
+    case ConditionMode::NotEquals: return value != condition.threshold;
+  }
+  return false;
+}
+
+bool Animator::FireEvents(const AnimatorState& state, const StepSpan& span, std::uint64_t entry) {
+  if (state.events.empty()) return true;
+  // Events sit at loop + time; a non-looping clip has only loop 0.
+  const double lastLoop = state.looping ? std::floor(span.to) : 0.0;
+  double firstLoop = state.looping ? std::floor(span.from) : 0.0;
+  if (lastLoop - firstLoop > kMaxLoopsPerStep) {
+    GetEngine().GetLog().Warning("Animator on " + Object().Path() + ": state \"" + state.name +
+                                 "\" looped too often in one step; events were dropped");
+    firstLoop = lastLoop - kMaxLoopsPerStep;
+  }
+  // Counted in whole laps: far out, adding 1 to a double may not move it.
+  const int laps = static_cast<int>(lastLoop - firstLoop);
+  for (int lap = 0; lap <= laps; ++lap) {
+    for (const ClipEvent& event : state.events) {
+      const double point = firstLoop + lap + event.time;
+      if (!span.Covers(point)) continue;
+      // Callbacks read the event's own time; an animator hidden by one
+      // resumes from there.
+      time_ = point;
+      if (!Fire(event, entry)) return false;
+    }
+  }
+  return true;
+}
+
+bool Animator::Fire(const ClipEvent& event, std::uint64_t entry) {
+  const Ref<Animator> self(this);
+  if (CallOperation(Object(), event.operation, event.argument) == 0) WarnNoReceiver(event.operation);
+  // The call may have destroyed, hidden or replayed this animator: then the
+  // rest of this step belongs to nobody.
+  const Animator* still = self.Get();
+  return still != nullptr && still->IsRunning() && still->entries_ == entry;
+}
+
+void Animator::WarnNoReceiver(const std::string& operation) {
+  if (!warnedNoReceiver_.emplace(state_, operation).second) return;
+  GetEngine().GetLog().Warning("Animator on " + Object().Path() + ": no component takes clip event \"" + operation +
+                               "\" of state \"" + CurrentStateName() + "\"");
+}
+
+int Animator::Slot(std::string_view name, ParameterKind kind) const {
+  if (controller_ == nullptr) return AnimatorController::kNone;
+  const int parameter = controller_->FindParameter(name);
+  if (parameter == AnimatorController::kNone || controller_->Parameters()[parameter].kind != kind) {
+    return AnimatorController::kNone;
+  }
+  return parameter;
+}
+
+void Animator::Write(std::string_view name, ParameterKind kind, double value) {
+  const int slot = Slot(name, kind);
+  if (slot != AnimatorController::kNone) values_[slot] = value;
+}
+
+double Animator::Read(std::string_view name, ParameterKind kind) const {
+  const int slot = Slot(name, kind);
+  return slot != AnimatorController::kNone ? values_[slot] : 0.0;
+}
+
+void Animator::SetBool(std::string_view name, bool value) { Write(name, ParameterKind::Bool, value ? 1.0 : 0.0); }
+void Animator::SetInteger(std::string_view name, int value) { Write(name, ParameterKind::Int, value); }
+void Animator::SetFloat(std::string_view name, float value) { Write(name, ParameterKind::Float, value); }
+void Animator::SetTrigger(std::string_view name) { Write(name, ParameterKind::Trigger, 1.0); }
+void Animator::ResetTrigger(std::string_view name) { Write(name, ParameterKind::Trigger, 0.0); }
+bool Animator::GetBool(std::string_view name) const { return Read(name, ParameterKind::Bool) != 0.0; }
+int Animator::GetInteger(std::string_view name) const { return static_cast<int>(Read(name, ParameterKind::Int)); }
+float Animator::GetFloat(std::string_view name) const { return static_cast<float>(Read(name, ParameterKind::Float)); }
+bool Animator::IsTriggerSet(std::string_view name) const { return Read(name, ParameterKind::Trigger) != 0.0; }
+
+}  // namespace engine
