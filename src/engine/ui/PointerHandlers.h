@@ -39,4 +39,14 @@ class PointerDragHandler {
   ~PointerDragHandler() = default;
 };
 
+// Sent to the element that took the press when the pointer is released
+// over it.
+class PointerClickHandler {
+ public:
+  virtual void OnPointerClick(const PointerEvent& event) = 0;
+
+ protected:
+  ~PointerClickHandler() = default;
+};
+
 }  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/BoundCall.h"
+#include "engine/ui/ComponentSignal.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// Fires when the pointer that pressed it is released over it, if it is
+// interactable then. Other components on its object that are pointer press
+// or release handlers (a press effect) hear the press and the release.
+class Button : public ComponentOf<Button, Selectable>, public PointerClickHandler {
+ public:
+  static void Describe(ComponentTypeBuilder<Button>& type) { type.Name("Button").Operation("Click", &Button::Click); }
+
+  Signal<>& Clicked() { return clicked_; }
+  // Called after the subscribers, in order.
+  std::vector<BoundCall> onClick;
+
+  // As if pressed and released by a pointer over it: press and release
+  // handlers hear it, and it fires when active and interactable.
+  void Click();
+
+  void OnPointerClick(const PointerEvent& event) override;
+  void VisitReferences(ReferenceVisitor& visitor) override { VisitBoundCalls(onClick, visitor); }
+
+ private:
+  ComponentSignal<> clicked_;
+};
+
+}  // namespace engine

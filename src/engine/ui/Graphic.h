@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Something the interface draws in its element's rect: the family base of
+// images and text labels. Only graphics catch the pointer.
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  // Off: the pointer passes through this graphic.
+  bool raycastTarget = true;
+
+  // The colour as drawn: alpha multiplied by the canvas groups above.
+  Color ShownColor() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// Where a label's text sits in its rect.
+enum class TextAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+// A line of text drawn in its element's rect; fill it with FormatText.
+class TextLabel : public ComponentOf<TextLabel, Graphic> {
+ public:
+  static void Describe(ComponentTypeBuilder<TextLabel>& type) {
+    type.Name("TextLabel").Operation("SetText", &TextLabel::SetText);
+  }
+
+  void SetText(std::string newText) { text = std::move(newText); }
+
+  std::string text;
+  float fontSize = 36;
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
+}  // namespace engine
