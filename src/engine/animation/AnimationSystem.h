@@ -18,7 +18,8 @@ class Engine;
 // the two points. Animators activated during the advance start on the next.
 class AnimationSystem {
  public:
-  explicit AnimationSystem(Engine& engine) : engine_(engine) {}
+  // Takes the engine as every system does; animators bring all it needs.
+  explicit AnimationSystem(Engine&) {}
 
   void Advance(float deltaTime);
 
@@ -27,7 +28,6 @@ class AnimationSystem {
   void Unregister(Animator& animator);
 
  private:
-  [[maybe_unused]] Engine& engine_;
   std::vector<Animator*> animators_;  // by registration order
   std::vector<Handle> advancing_;     // reused between frames
   std::uint64_t nextOrder_ = 1;

@@ -28,14 +28,22 @@ double DefaultValue(const AnimatorParameter& parameter) {
 
 }  // namespace
 
-// The stretch of normalised time one advance covers. Its start counts only
-// for a state just entered, whose entry time nothing has covered yet.
+// The stretch of normalised time one advance covers. Its start counts for
+// the events there that have not fired yet, and for exit times only in a
+// state just entered, whose entry time nothing has covered yet.
 struct Animator::StepSpan {
   double from;
   double to;
-  bool includesFrom;
+  EventPlace firedAtFrom;
 
-  bool Covers(double point) const { return (point > from || (includesFrom && point == from)) && point <= to; }
+  bool Covers(double point) const {
+    return (point > from || (point == from && firedAtFrom.lap == kNoneFired.lap)) && point <= to;
+  }
+  bool CoversEvent(double point, const EventPlace& place) const {
+    const bool firedAlready =
+        place.lap < firedAtFrom.lap || (place.lap == firedAtFrom.lap && place.index <= firedAtFrom.index);
+    return (point > from || (point == from && !firedAlready)) && point <= to;
+  }
 };
 
 void Animator::Describe(ComponentTypeBuilder<Animator>& type) {
@@ -73,14 +81,15 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
   if (controller_ == nullptr) return false;
   const int found = controller_->FindState(state);
   if (found == AnimatorController::kNone) return false;
-  Enter(found, std::max(0.0f, normalizedTime));
+  // Only a finite time is a place in the clip; anything else is its start.
+  Enter(found, std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f);
   return true;
 }
 
 void Animator::Enter(int state, double normalizedTime) {
   state_ = state;
   time_ = normalizedTime;
-  startPending_ = true;
+  firedUpTo_ = kNoneFired;
   ++entries_;
 }
 
@@ -117,10 +126,10 @@ void Animator::Advance(float deltaTime) {
   const double rate = static_cast<double>(std::max(0.0f, speed)) * state.speed / state.length;
   double advance = static_cast<double>(std::max(0.0f, deltaTime)) * rate;
   if (!std::isfinite(advance)) advance = 0.0;  // an endless frame or speed moves nothing
-  const StepSpan span{time_, time_ + advance, startPending_};
-  startPending_ = false;
+  const StepSpan span{time_, time_ + advance, firedUpTo_};
   if (!FireEvents(state, span, entries_)) return;
   time_ = span.to;
+  firedUpTo_ = kAllFired;
   TakeTransition(*controller, &span);
   ApplyPose();
 }
@@ -130,13 +139,15 @@ void Animator::ApplyPose() {
   if (state.tracks.empty()) return;
   if (trackTargetsEntry_ != entries_) {
     trackTargetsEntry_ = entries_;
-    trackTargets_.clear();
-    for (const TransformTrack& track : state.tracks) trackTargets_.emplace_back(FindRelative(Object(), track.path));
+    trackTargets_.assign(state.tracks.size(), Ref<SceneObject>());
   }
   // A loop poses by its place in the lap; a finished clip holds its end.
   const double time = state.looping ? time_ - std::floor(time_) : std::min(time_, 1.0);
   for (std::size_t i = 0; i < state.tracks.size(); ++i) {
-    if (SceneObject* target = trackTargets_[i].Get()) ApplyTrack(state.tracks[i], static_cast<float>(time), *target);
+    SceneObject* target = trackTargets_[i].Get();
+    // Looked for while missing: a tool put in the hand mid-loop, or one replaced.
+    if (target == nullptr) trackTargets_[i] = target = FindRelative(Object(), state.tracks[i].path);
+    if (target != nullptr) ApplyTrack(state.tracks[i], static_cast<float>(time), *target);
   }
 }
 
@@ -189,6 +200,9 @@ bool Animator::FireEvents(const AnimatorState& state, const StepSpan& span, std:
   // Events sit at loop + time; a non-looping clip has only loop 0.
   const double lastLoop = state.looping ? std::floor(span.to) : 0.0;
   double firstLoop = state.looping ? std::floor(span.from) : 0.0;
+  // A step after one an event cut short goes on from that event's lap: a
+  // lap's end and the next one's start share a time.
+  if (std::isfinite(span.firedAtFrom.lap)) firstLoop = span.firedAtFrom.lap;
   if (lastLoop - firstLoop > kMaxLoopsPerStep) {
     GetEngine().GetLog().Warning("Animator on " + Object().Path() + ": state \"" + state.name +
                                  "\" looped too often in one step; events were dropped");
@@ -197,12 +211,15 @@ bool Animator::FireEvents(const AnimatorState& state, const StepSpan& span, std:
   // Counted in whole laps: far out, adding 1 to a double may not move it.
   const int laps = static_cast<int>(lastLoop - firstLoop);
   for (int lap = 0; lap <= laps; ++lap) {
-    for (const ClipEvent& event : state.events) {
+    for (std::size_t i = 0; i < state.events.size(); ++i) {
+      const ClipEvent& event = state.events[i];
       const double point = firstLoop + lap + event.time;
-      if (!span.Covers(point)) continue;
+      const EventPlace place{firstLoop + lap, static_cast<int>(i)};
+      if (!span.CoversEvent(point, place)) continue;
       // Callbacks read the event's own time; an animator hidden by one
-      // resumes from there.
+      // resumes from there, with the events after it.
       time_ = point;
+      firedUpTo_ = place;
       if (!Fire(event, entry)) return false;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,8 +39,9 @@ class Animator : public ComponentOf<Animator> {
   const std::shared_ptr<const AnimatorController>& Controller() const { return controller_; }
 
   // Enters the state at once at the given normalised time (its start by
-  // default); the events at that time fire on the next advance. Restarts a
-  // state that is already playing. An unknown name changes nothing.
+  // default, and for a time below 0 or not finite); the events at that time
+  // fire on the next advance. Restarts a state that is already playing. An
+  // unknown name changes nothing.
   bool Play(std::string_view state) { return Play(state, 0.0f); }
   bool Play(std::string_view state, float normalizedTime);
 
@@ -87,15 +89,27 @@ class Animator : public ComponentOf<Animator> {
   void PlayOperation(const std::string& state) { Play(state); }
   void SetTriggerOperation(const std::string& name) { SetTrigger(name); }
 
+  // A clip event's place in the order events fire: by lap, then as listed.
+  struct EventPlace {
+    double lap;
+    int index;
+  };
+  static constexpr EventPlace kNoneFired{-std::numeric_limits<double>::infinity(), 0};
+  static constexpr EventPlace kAllFired{std::numeric_limits<double>::infinity(), 0};
+
   std::shared_ptr<const AnimatorController> controller_;
   int state_ = AnimatorController::kNone;
-  double time_ = 0.0;          // normalised
-  bool startPending_ = false;  // the entry time's events have yet to fire
+  double time_ = 0.0;  // normalised
+  // The events at exactly time_ that have fired, up to this place: none for
+  // a state just entered, all after a whole step, and up to the one that
+  // hid the object in a step it cut short.
+  EventPlace firedUpTo_ = kAllFired;
   std::uint64_t entries_ = 0;  // counts state changes, so an event can tell one happened
   // One double holds any parameter exactly: bool and trigger as 0 / 1.
   std::vector<double> values_;
   std::set<std::pair<int, std::string>> warnedNoReceiver_;  // (state, operation)
-  // The current state's track targets, found when the state is entered.
+  // The current state's track targets, kept from the state's first pose on
+  // and looked for again while missing.
   std::vector<Ref<SceneObject>> trackTargets_;
   std::uint64_t trackTargetsEntry_ = 0;
   std::uint64_t registrationOrder_ = 0;  // given by the system on first activation

@@ -10,6 +10,10 @@ namespace engine {
 // Names one playing sound for its whole life; never reused in a run.
 using VoiceId = std::uint64_t;
 
+// A volume within [0, 1], and silence for one that is not a number (a
+// plain clamp lets that through to the device).
+inline float ClampVolume(float volume) { return volume > 0.0f ? (volume < 1.0f ? volume : 1.0f) : 0.0f; }
+
 struct VoiceStart {
   VoiceId voice = 0;
   std::shared_ptr<const SoundClip> clip;

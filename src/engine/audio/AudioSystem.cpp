@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/math/MathUtil.h"
 
 namespace engine {
 
@@ -21,7 +20,7 @@ void AudioSystem::Advance(float deltaTime) {
 }
 
 void AudioSystem::SetMasterVolume(float volume) {
-  const float clamped = Clamp01(volume);
+  const float clamped = ClampVolume(volume);
   if (clamped == masterVolume_) return;
   masterVolume_ = clamped;
   backend_->SetMasterVolume(masterVolume_);

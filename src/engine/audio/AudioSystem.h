@@ -30,7 +30,7 @@ class AudioSystem {
   NullAudioBackend* Recorder() const { return recorder_; }
 
   float MasterVolume() const { return masterVolume_; }
-  // Clamped to [0, 1].
+  // Clamped to [0, 1]; not a number is 0.
   void SetMasterVolume(float volume);
 
  private:

@@ -44,7 +44,7 @@ void SoundSource::Describe(ComponentTypeBuilder<SoundSource>& type) {
 }
 
 void SoundSource::SetVolume(float volume) {
-  const float clamped = Clamp01(volume);
+  const float clamped = ClampVolume(volume);
   if (clamped == volume_) return;
   volume_ = clamped;
   ForEachVoice([this](Voice& voice) { GetBackend().SetVoiceVolume(voice.id, volume_ * voice.volumeScale); });
@@ -108,7 +108,7 @@ void SoundSource::Stop() {
 
 void SoundSource::PlayOneShot(std::shared_ptr<const SoundClip> oneShot, float volumeScale) {
   if (!CanPlay() || !IsPlayable(oneShot)) return;
-  oneShots_.push_back(StartVoice(std::move(oneShot), Clamp01(volumeScale), false, 0.0f));
+  oneShots_.push_back(StartVoice(std::move(oneShot), ClampVolume(volumeScale), false, 0.0f));
 }
 
 void SoundSource::OnCreate() {

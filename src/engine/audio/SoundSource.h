@@ -31,7 +31,7 @@ class SoundSource : public ComponentOf<SoundSource> {
   bool playOnActivate = false;
 
   float Volume() const { return volume_; }
-  // Clamped to [0, 1]; playing voices follow at once.
+  // Clamped to [0, 1] (not a number is 0); playing voices follow at once.
   void SetVolume(float volume);
   float Pitch() const { return pitch_; }
   // Speed of play, 1 as recorded; not below 0. Playing voices follow at once.
@@ -52,7 +52,7 @@ class SoundSource : public ComponentOf<SoundSource> {
   bool IsPlaying() const { return main_.has_value() && !main_->paused; }
   bool IsPaused() const { return main_.has_value() && main_->paused; }
   // Plays `oneShot` once over whatever else plays, heard at the source's
-  // volume times `volumeScale` (clamped to [0, 1]).
+  // volume times `volumeScale` (clamped as the volume is).
   void PlayOneShot(std::shared_ptr<const SoundClip> oneShot, float volumeScale = 1.0f);
 
  protected:

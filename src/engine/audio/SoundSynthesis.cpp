@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Trigonometry.h"
@@ -45,10 +46,11 @@ std::shared_ptr<const SoundClip> SynthesizeClip(const SynthDefinition& definitio
   const int rate = std::clamp(definition.sampleRate, kMinSampleRate, kMaxSampleRate);
   const float duration = std::min(NonNegative(definition.duration), kMaxSynthSeconds);
   const float startFrequency = NonNegative(definition.frequency);
-  const float endFrequency = definition.endFrequency > 0.0f ? definition.endFrequency : startFrequency;
+  const float sweepEnd = NonNegative(definition.endFrequency);
+  const float endFrequency = sweepEnd > 0.0f ? sweepEnd : startFrequency;
   const float attack = NonNegative(definition.attack);
   const float decay = NonNegative(definition.decay);
-  const float volume = Clamp01(definition.volume);
+  const float volume = ClampVolume(definition.volume);
 
   const auto frames = static_cast<std::size_t>(std::lround(static_cast<double>(duration) * rate));
   std::vector<float> samples(frames);

@@ -17,8 +17,8 @@ struct SynthDefinition {
   Waveform waveform = Waveform::Sine;
   // Hertz at the start. Noise takes a new value this many times a second.
   float frequency = 440.0f;
-  // Hertz reached at the end along a straight sweep; 0 or less holds
-  // `frequency` throughout.
+  // Hertz reached at the end along a straight sweep; 0 or less (or no
+  // finite number) holds `frequency` throughout.
   float endFrequency = 0.0f;
   // Seconds, at most kMaxSynthSeconds.
   float duration = 0.2f;

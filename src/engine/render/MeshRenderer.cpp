@@ -2,9 +2,11 @@
 
 namespace engine {
 
-void MeshRenderer::OnCreate() {
-  RenderMember::OnCreate();
-  ownsMaterial_ = false;
+std::unique_ptr<Component> MeshRenderer::Clone() const {
+  auto copy = std::make_unique<MeshRenderer>(*this);
+  copy->ownsMaterial_ = false;
+  if (ownsMaterial_ && !Object().IsTemplate()) copy->Material();
+  return copy;
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<engine::Material> material) {

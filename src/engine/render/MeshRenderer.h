@@ -39,8 +39,7 @@ class MeshRenderer : public ComponentOf<MeshRenderer, RenderMember<MeshRenderer,
   Vector4 EffectiveVector(std::string_view name) const { return Effective<Vector4>(name); }
   TextureSlot EffectiveTexture(std::string_view name) const { return Effective<TextureSlot>(name); }
 
- protected:
-  void OnCreate() override;
+  std::unique_ptr<Component> Clone() const override;
 
  private:
   template <class T>
@@ -52,7 +51,9 @@ class MeshRenderer : public ComponentOf<MeshRenderer, RenderMember<MeshRenderer,
 
   std::shared_ptr<engine::Material> material_;
   // Whether material_ is this renderer's own copy. A template copy shares
-  // the original's material until it asks for its own.
+  // the template's material until it asks for its own; a copy of a live
+  // renderer that has its own gets a copy of it, as the original may change
+  // its own at any time.
   bool ownsMaterial_ = false;
   MaterialPropertyBlock block_;
 };

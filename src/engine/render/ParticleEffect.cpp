@@ -55,35 +55,53 @@ void ParticleEffect::Age(float seconds) {
 }
 
 void ParticleEffect::EmitOver(float seconds) {
-  float left = seconds;
-  while (playing_ && left > 0) {
-    const float untilCycleEnd = std::max(duration - cycleTime_, 0.0f);
-    const float step = std::min(left, untilCycleEnd);
-    unbornFraction_ += emissionRate * step;
-    const float whole = std::floor(unbornFraction_);
-    unbornFraction_ -= whole;
-    Bear(static_cast<int>(whole));
-    cycleTime_ += step;
-    left -= step;
-    if (cycleTime_ < duration) break;
-    if (!looping) {
-      playing_ = false;
-    } else {
-      cycleTime_ = 0;
-      Bear(burstCount);
-      // A cycle of no length would never let the frame end.
-      if (duration <= 0) break;
-    }
+  const float untilCycleEnd = duration > cycleTime_ ? duration - cycleTime_ : 0.0f;
+  if (seconds < untilCycleEnd) {
+    cycleTime_ += seconds;
+    BearAtRate(seconds);
+    return;
   }
+  if (!looping) {
+    cycleTime_ = duration;
+    BearAtRate(untilCycleEnd);
+    playing_ = false;
+    return;
+  }
+  // Worked out rather than walked cycle by cycle: a frame may span more
+  // cycles than there is time to walk, or than a float step can tell apart.
+  // Everything born in one frame is equally young, so the order of births
+  // within it makes no difference.
+  if (!(duration > 0)) {
+    // A cycle of no length has no time to emit in: one burst a frame.
+    cycleTime_ = 0;
+    Bear(burstCount);
+    return;
+  }
+  const double intoLaterCycles = static_cast<double>(seconds) - untilCycleEnd;
+  const double cyclesStarted = 1 + std::floor(intoLaterCycles / duration);
+  cycleTime_ = static_cast<float>(std::fmod(intoLaterCycles, static_cast<double>(duration)));
+  BearAtRate(seconds);
+  Bear(cyclesStarted * burstCount);
+}
+
+void ParticleEffect::BearAtRate(float seconds) {
+  const float owed = unbornFraction_ + emissionRate * seconds;
+  const float whole = std::floor(owed);
+  // What an endless rate owes cannot be carried into the next frame.
+  unbornFraction_ = std::isfinite(owed) ? owed - whole : 0.0f;
+  Bear(whole);
 }
 
 void ParticleEffect::Emit(int count) {
   if (CanEmit()) Bear(count);
 }
 
-void ParticleEffect::Bear(int count) {
-  const int room = std::max(maxParticles - ParticleCount(), 0);
-  ages_.insert(ages_.end(), static_cast<std::size_t>(std::clamp(count, 0, room)), 0.0f);
+void ParticleEffect::Bear(double count) {
+  const int room = std::max(std::max(maxParticles, 0) - ParticleCount(), 0);
+  // Compared before any conversion: a count past what an int holds, or not
+  // a number, must not reach one.
+  const double born = count > 0 ? std::min(count, static_cast<double>(room)) : 0.0;
+  ages_.insert(ages_.end(), static_cast<std::size_t>(born), 0.0f);
 }
 
 }  // namespace engine

@@ -65,9 +65,13 @@ class ParticleEffect
 
  private:
   bool CanEmit() const;
-  void Bear(int count);
+  // Up to the limit; a count of particles, not necessarily a whole number
+  // an int can hold.
+  void Bear(double count);
   void Age(float seconds);
   void EmitOver(float seconds);
+  // What the emission rate owes over the time, carrying the fraction.
+  void BearAtRate(float seconds);
 
   bool active_ = false;
   bool playing_ = false;

@@ -73,5 +73,14 @@ TEST_F(PosedActorTest, AFinishedClipHoldsItsLastPose) {
   EXPECT_EQ(arm->LocalPosition(), Vector3(4.0f, 0.0f, 0.0f));
 }
 
+// A tool put in the hand while the idle loop runs is posed from the next
+// frame, not only once some other state has come and gone.
+TEST_F(PosedActorTest, AnObjectThatAppearsOnATracksPathWhileTheStatePlaysIsPosedFromThen) {
+  Frame();
+  Transform& tail = GetScene().CreateObject("Tail", arm->Object().Parent()).GetTransform();
+  Frame();
+  EXPECT_EQ(tail.LocalScale(), Vector3::Zero());
+}
+
 }  // namespace
 }  // namespace engine::testing

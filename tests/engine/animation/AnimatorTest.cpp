@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/animation/AnimatorTestSupport.h"
 #include "engine/core/LogCapture.h"
 #include "engine/scene/Operations.h"
@@ -48,6 +50,16 @@ TEST_F(AnimatorTest, PlayJumpsIntoAStateAtAGivenTime) {
   EXPECT_TRUE(animator.Play("Opening", 0.5f));
   EXPECT_EQ(animator.NormalizedTime(), 0.5f);
   EXPECT_THAT(Frame(), ElementsAre("creak"));
+}
+
+TEST_F(AnimatorTest, PlayAtATimeThatIsNoPlaceInTheClipStartsItFromTheBeginning) {
+  for (const float time : {-1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    Animator& animator = MakeActor(Door());
+    EXPECT_TRUE(animator.Play("Shut", time));
+    EXPECT_EQ(animator.NormalizedTime(), 0.0f) << time;
+    EXPECT_THAT(Frame(), ElementsAre("shut")) << time;
+    GetScene().Destroy(animator.Object());
+  }
 }
 
 TEST_F(AnimatorTest, WithoutAControllerItHasNoStateAndDoesNothing) {

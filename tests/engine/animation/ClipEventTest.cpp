@@ -154,6 +154,37 @@ TEST_F(ClipEventTest, ACallbackThatHidesTheObjectPausesTheClipAtThatEvent) {
   EXPECT_EQ(animator.NormalizedTime(), 0.75f);
 }
 
+// Events that share the hiding event's time have not been heard yet, also
+// where a loop's end and its next lap's start meet.
+TEST_F(ClipEventTest, EventsSharingTheTimeOfOneThatHidesTheObjectFireWhenItIsShownAgain) {
+  struct Case {
+    const char* name;
+    AnimatorState clip;
+    Words heardOnShowing;
+  };
+  const Case cases[] = {
+      {"OneShot", Clip("A", 1.0f, false, {Say(0.5f, "hide"), Say(0.5f, "also"), Say(0.75f, "late")}), {"also"}},
+      {"LoopsEndAndStart",
+       Clip("A", 1.0f, true, {Say(0.0f, "start"), Say(1.0f, "hide"), Say(1.0f, "also")}),
+       {"also", "start"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimatorControllerDefinition definition;
+    definition.states = {c.clip};
+    definition.defaultState = "A";
+    Animator& animator = MakeActor(definition);
+    Frame(0.25f);
+    listener->onWord = [&animator](const std::string& word) {
+      if (word == "hide") animator.Object().SetActive(false);
+    };
+    EXPECT_THAT(Frame(1.0f), ElementsAre("hide"));
+    animator.Object().SetActive(true);
+    EXPECT_EQ(Frame(0.1f), c.heardOnShowing);
+    GetScene().Destroy(animator.Object());
+  }
+}
+
 TEST_F(ClipEventTest, CallbacksReadTheEventsOwnTime) {
   Animator& animator = MakeActor(TwoClips({Say(0.3f, "early"), Say(0.6f, "later")}, {}));
   std::vector<float> times;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/AudioFixture.h"
 #include "engine/scene/Operations.h"
 
@@ -223,6 +225,21 @@ TEST_F(SoundSourceTest, VolumeAndScaleAreClampedAndPlayingVoicesFollow) {
   source.SetVolume(0.8f);
 
   EXPECT_THAT(HeardValues(AudioEventKind::Volume, &AudioEvent::volume), ElementsAre(FloatEq(0.8f), FloatEq(0.4f)));
+}
+
+// A volume worked out from something gone wrong must not reach the device.
+TEST_F(SoundSourceTest, AVolumeThatIsNotANumberReadsAsSilence) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  SoundSource& source = StartSource("hum", 10.0f);
+  source.PlayOneShot(Clip("hit", 1.0f), nan);
+  source.SetVolume(nan);
+  engine.GetAudio().SetMasterVolume(nan);
+
+  EXPECT_EQ(source.Volume(), 0.0f);
+  EXPECT_EQ(engine.GetAudio().MasterVolume(), 0.0f);
+  EXPECT_THAT(HeardValues(AudioEventKind::Start, &AudioEvent::volume), ElementsAre(FloatEq(1.0f), FloatEq(0.0f)));
+  EXPECT_THAT(HeardValues(AudioEventKind::Volume, &AudioEvent::volume), ElementsAre(FloatEq(0.0f), FloatEq(0.0f)));
+  EXPECT_THAT(HeardValues(AudioEventKind::MasterVolume, &AudioEvent::volume), ElementsAre(FloatEq(0.0f)));
 }
 
 TEST_F(SoundSourceTest, PitchSetsHowFastThePositionMoves) {

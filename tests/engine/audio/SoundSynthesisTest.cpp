@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/SoundSynthesis.h"
@@ -95,6 +96,36 @@ TEST(SoundSynthesisTest, ClipLastsTheDurationAtTheRate) {
     EXPECT_EQ(clip->Name(), "tone");
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_NEAR(clip->Length(), c.length, 1.0 / clip->SampleRate()) << c.duration << " s at " << c.rate;
+  }
+}
+
+// Numbers no author means, as a loader may still pass them on: the clip is
+// made, and every sample is a number within [-1, 1].
+TEST(SoundSynthesisTest, NumbersOutsideTheirRangeStillGiveSamplesInRange) {
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    void (*spoil)(SynthDefinition&);
+  };
+  const Case cases[] = {
+      {"EndlessStartFrequency", [](SynthDefinition& d) { d.frequency = kEndless; }},
+      {"EndlessEndFrequency", [](SynthDefinition& d) { d.endFrequency = kEndless; }},
+      {"EndFrequencyNotANumber", [](SynthDefinition& d) { d.endFrequency = kNotANumber; }},
+      {"VolumeNotANumber", [](SynthDefinition& d) { d.volume = kNotANumber; }},
+      {"EndlessAttackAndDecay", [](SynthDefinition& d) { d.attack = d.decay = kEndless; }},
+      {"DurationNotANumber", [](SynthDefinition& d) { d.duration = kNotANumber; }},
+  };
+  for (const Case& c : cases) {
+    for (const Waveform waveform : {Waveform::Sine, Waveform::Triangle, Waveform::Noise}) {
+      SynthDefinition definition;
+      definition.waveform = waveform;
+      c.spoil(definition);
+      const auto clip = SynthesizeClip(definition);
+      const std::vector<float>& samples = clip->Samples();
+      const bool inRange = std::all_of(samples.begin(), samples.end(), [](float s) { return s >= -1.0f && s <= 1.0f; });
+      EXPECT_TRUE(inRange) << c.name << ", waveform " << static_cast<int>(waveform);
+    }
   }
 }
 

@@ -127,6 +127,21 @@ TEST_F(MeshRendererTest, ACopyOfATemplateSharesTheTemplatesMaterialUntilItAsks) 
   EXPECT_EQ(original.EffectiveColor("_Color"), kOchre);
 }
 
+// A live renderer goes on changing its own material (a hit flash, wear), and
+// what it does after the copy was made must not show on the copy.
+TEST_F(MeshRendererTest, ACopyOfALiveRendererWithItsOwnMaterialKeepsItsLookWhenTheOriginalChanges) {
+  MeshRenderer& original = MakeRenderer("Rock");
+  original.Material().SetColor("_Color", kOchre);
+
+  MeshRenderer& copy = *GetScene().Instantiate(original.Object()).GetComponent<MeshRenderer>();
+  original.Material().SetColor("_Color", Color::Red());
+  copy.Material().SetFloat("_Wear", 0.5f);
+
+  EXPECT_EQ(copy.EffectiveColor("_Color"), kOchre);
+  EXPECT_EQ(original.EffectiveFloat("_Wear"), 0);
+  EXPECT_EQ(shared->GetColor("_Color"), kMoss);
+}
+
 TEST_F(MeshRendererTest, ChangingOnePropertyOfTheBlockKeepsTheOthers) {
   MeshRenderer& renderer = MakeRenderer("Rock");
   MaterialPropertyBlock block;

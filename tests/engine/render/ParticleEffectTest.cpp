@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/EngineFixture.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Operations.h"
@@ -90,6 +92,40 @@ TEST_F(ParticleEffectTest, BirthsBeyondTheLimitAreDropped) {
   EXPECT_EQ(effect.ParticleCount(), 20);
   effect.Emit(5);
   EXPECT_EQ(effect.ParticleCount(), 20);
+}
+
+// Settings far outside what content means still end the frame at the limit,
+// however many particles or cycles the frame would have held.
+TEST_F(ParticleEffectTest, ExtremeRatesCyclesAndFramesStillFillOnlyUpToTheLimit) {
+  struct Case {
+    const char* name;
+    float emissionRate;
+    float duration;
+    int burstCount;
+    float frameTime;
+  };
+  const Case cases[] = {
+      {"RateBeyondAnyWholeNumber", 1e12f, 1, 0, kFrameTime},
+      {"EndlessRate", std::numeric_limits<float>::infinity(), 1, 0, kFrameTime},
+      {"CycleTooShortToTellApartFromItsFrame", 0, 1e-9f, 1, kFrameTime},
+      {"FrameOfCountlessCycles", 0, 0.001f, 1, 1e6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParticleEffect& effect = MakeEffect();
+    effect.looping = true;
+    effect.maxParticles = 50;
+    effect.startLifetime = 1e10f;
+    effect.emissionRate = c.emissionRate;
+    effect.duration = c.duration;
+    effect.burstCount = c.burstCount;
+    effect.Play();
+    engine.RunFrame(c.frameTime);
+    EXPECT_EQ(effect.ParticleCount(), 50);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_GE(effect.CycleTime(), 0.0f);
+    EXPECT_LT(effect.CycleTime(), c.duration);
+  }
 }
 
 TEST_F(ParticleEffectTest, AnEmittedBurstKeepsAStoppedEffectAliveForALifetime) {
