@@ -11,6 +11,8 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  libbullet-dev  # only the physics benchmark's comparison links it
+  pkg-config     # finds it
   nlohmann-json3-dev
   emscripten
   nodejs

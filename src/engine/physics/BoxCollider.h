@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public ComponentOf<BoxCollider, Collider> {
+ public:
+  static void Describe(ComponentTypeBuilder<BoxCollider>& type) { type.Name("BoxCollider"); }
+
+  // Full edge lengths in the object's local space.
+  const Vector3& Size() const { return size_; }
+  void SetSize(const Vector3& size);
+
+  Shape WorldShape() const override;
+
+ private:
+  Vector3 size_ = Vector3::One();
+};
+
+}  // namespace engine

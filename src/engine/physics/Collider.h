@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/geometry/Shapes.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class RigidBody;
+
+// The shape of an object for physics, triggers and queries. A collider joins
+// the physics world while its object is active.
+class Collider : public Component {
+ public:
+  bool IsTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger);
+  // In the object's local space (scaled with it).
+  const Vector3& Center() const { return center_; }
+  void SetCenter(const Vector3& center);
+
+  // From the object's world transform and lossy scale.
+  virtual Shape WorldShape() const = 0;
+  Aabb WorldBounds() const;
+
+  // The body on the object or its nearest parent that has one.
+  RigidBody* AttachedBody() const;
+  // Whether something moves this collider by itself: an attached body, or a
+  // collider on the object or a parent whose MovesItself() is true.
+  bool BelongsToMover() const;
+  // The character mover says yes.
+  virtual bool MovesItself() const { return false; }
+
+ protected:
+  Collider() = default;
+  Collider(const Collider& other) : Component(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
+
+  // Call after any change of size; the world takes it at its next step.
+  void ShapeChanged();
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  friend class PhysicsWorld;
+
+  Vector3 center_;
+  bool isTrigger_ = false;
+  int proxy_ = -1;  // the world's slot while registered
+};
+
+}  // namespace engine

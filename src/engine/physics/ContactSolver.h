@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/geometry/Shapes.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// One body's motion through a step, against things that do not answer back:
+// the ground, static colliders and kinematic bodies. Bodies never touch one
+// another, so each is solved alone.
+
+struct BodyState {
+  Vector3 centerOfMass;
+  Quaternion rotation;
+  Vector3 velocity;
+  Vector3 angularVelocity;
+};
+
+struct BodyMaterial {
+  float mass = 1;
+  float drag = 0;
+  float angularDrag = 0;
+  float bounciness = 0;
+  float friction = 0;
+  bool useGravity = true;
+};
+
+struct Obstacle {
+  Shape shape;
+  Aabb bounds;
+  Vector3 velocity;  // a kinematic body's; zero for static colliders
+};
+
+struct Surroundings {
+  Vector3 gravity;
+  std::optional<float> ground;  // the solid half-space below this height
+  const std::vector<Obstacle>* obstacles = nullptr;
+};
+
+class ContactSolver {
+ public:
+  // `shapes` are the body's solid shapes in its own frame (origin at the
+  // centre of mass, unrotated); the first gives the inertia. Splits dt into
+  // `substeps` equal parts. Returns whether the body was pressed against
+  // something in the last of them.
+  bool Advance(BodyState& body, const BodyMaterial& material, const std::vector<Shape>& shapes,
+               const Surroundings& surroundings, float deltaTime, int substeps);
+
+ private:
+  struct Contact {
+    Vector3 offset;  // from the centre of mass
+    Vector3 normal;
+    Vector3 tangents[2];
+    // Angular velocity change per unit impulse along the normal, then along
+    // each tangent.
+    Vector3 spinPerImpulse[3];
+    Vector3 obstacleVelocity;
+    float separation = 0;  // negative: overlapping
+    float normalMass = 0;
+    float tangentMass[2] = {0, 0};
+    float target = 0;  // the normal speed the contact aims for
+    float normalImpulse = 0;
+    float tangentImpulse[2] = {0, 0};
+  };
+
+  void Substep(BodyState& body, const BodyMaterial& material, const std::vector<Shape>& shapes,
+               const Surroundings& surroundings, float step);
+  void Gather(const BodyState& body, const std::vector<Shape>& shapes, const Surroundings& surroundings, float step);
+  void AddContact(const BodyState& body, const Vector3& point, const Vector3& normal, float separation,
+                  const Vector3& obstacleVelocity);
+  void Prepare(const BodyState& body, const BodyMaterial& material, float step);
+  void Solve(BodyState& body, const BodyMaterial& material);
+  void ResistRolling(BodyState& body, float step) const;
+  static Vector3 RelativeVelocity(const BodyState& body, const Contact& contact);
+  void ApplyImpulse(BodyState& body, const Vector3& direction, const Vector3& spinPerImpulse, float impulse) const;
+  Vector3 InverseInertia(const Vector3& vector) const;
+
+  std::vector<Contact> contacts_;
+  std::vector<Shape> placed_;
+  Shape inertiaShape_;  // the first shape as placed in this substep
+  float mass_ = 1;
+  float rollingRadius_ = 0.5f;  // how far the first shape reaches from the centre
+  bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/physics/RigidBody.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+void RigidBody::SetVelocity(const Vector3& velocity) {
+  velocity_ = velocity;
+  WakeUp();
+}
+
+void RigidBody::SetAngularVelocity(const Vector3& angularVelocity) {
+  angularVelocity_ = angularVelocity;
+  WakeUp();
+}
+
+void RigidBody::SetUseGravity(bool useGravity) {
+  if (useGravity_ == useGravity) return;
+  useGravity_ = useGravity;
+  WakeUp();
+}
+
+void RigidBody::SetKinematic(bool kinematic) {
+  if (isKinematic_ == kinematic) return;
+  isKinematic_ = kinematic;
+  WakeUp();
+}
+
+void RigidBody::SetMass(float mass) { mass_ = std::max(mass, 1e-4f); }
+
+void RigidBody::AddImpulse(const Vector3& impulse) {
+  velocity_ += impulse / mass_;
+  WakeUp();
+}
+
+void RigidBody::AddTorqueImpulse(const Vector3& torqueImpulse) {
+  angularVelocity_ += GetEngine().GetPhysics().SpinFromImpulse(*this, torqueImpulse);
+  WakeUp();
+}
+
+void RigidBody::WakeUp() {
+  sleeping_ = false;
+  stillTime_ = 0;
+}
+
+void RigidBody::OnCreate() {
+  // A copy of a live body starts awake and outside the world.
+  slot_ = -1;
+  WakeUp();
+}
+
+void RigidBody::OnActivate() { GetEngine().GetPhysics().AddBody(*this); }
+
+void RigidBody::OnDeactivate() { GetEngine().GetPhysics().RemoveBody(*this); }
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// Scaled by the largest of the object's scale factors, so it stays round.
+class SphereCollider : public ComponentOf<SphereCollider, Collider> {
+ public:
+  static void Describe(ComponentTypeBuilder<SphereCollider>& type) { type.Name("SphereCollider"); }
+
+  float Radius() const { return radius_; }
+  void SetRadius(float radius);
+
+  Shape WorldShape() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class TriggerTest : public PhysicsTest {};
+
+TEST_F(TriggerTest, EnterAndLeaveReachBothObjectsOnce) {
+  MakeZone("Zone", {0, 1, 0}, {2, 2, 2});
+  SceneObject& player = MakeWalker("Player", {5, 1, 0});
+  player.SetTag("Player");
+  auto* zoneLog = GetScene().FindByPath("Zone")->GetComponent<TriggerLog>();
+  bool sawPlayerTag = false;
+  zoneLog->onEnter = [&](Collider& other) { sawPlayerTag = other.Object().CompareTag("Player"); };
+  RunFrames(2);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+
+  player.GetTransform().SetPosition({0.5f, 1, 0});
+  RunFrames(3);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Enter:Player", "Player:Enter:Zone"));
+  EXPECT_TRUE(sawPlayerTag);
+
+  player.GetTransform().SetPosition({5, 1, 0});
+  RunFrames(3);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Leave:Player", "Player:Leave:Zone"));
+}
+
+TEST_F(TriggerTest, NothingBetweenThingsThatDoNotMoveThemselves) {
+  SceneObject& zone = MakeZone("Zone", {0, 1, 0});
+  MakeBox("Wall", {3, 1, 0}, Vector3::One(), false).AddComponent<TriggerLog>(journal);
+  MakeZone("OtherZone", {-3, 1, 0});
+  RunFrames(1);
+  zone.GetTransform().SetPosition({2.5f, 1, 0});
+  GetScene().FindByPath("OtherZone")->GetTransform().SetPosition({2.5f, 1, 0});
+  RunFrames(3);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(TriggerTest, TriggerThatGrowsAroundAStillColliderEntersAndShrinkingLeaves) {
+  SceneObject& zone = MakeZone("Zone", {0, 1, 0});
+  MakeWalker("Player", {1.5f, 1, 0});
+  RunFrames(2);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+
+  zone.GetComponent<BoxCollider>()->SetSize({4, 4, 4});
+  RunFrames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Enter:Player", "Player:Enter:Zone"));
+
+  zone.GetComponent<BoxCollider>()->SetSize({1, 1, 1});
+  RunFrames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Leave:Player", "Player:Leave:Zone"));
+}
+
+TEST_F(TriggerTest, SelfMovingColliderCountsAsMoverButNotAgainstItsOwnParts) {
+  MakeZone("Zone", {0, 1, 0});
+  SceneObject& mover = GetScene().CreateObject("Mover");
+  mover.GetTransform().SetPosition({0, 1, 0});
+  mover.AddComponent<SelfMovingSphere>();
+  SceneObject& reach = MakeZone("Reach", Vector3::Zero());
+  reach.SetParent(&mover, false);
+  RunFrames(1);
+  EXPECT_TRUE(reach.GetComponent<BoxCollider>()->BelongsToMover());
+  // The reach overlaps the mover too, which is the same moving thing.
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Enter:Mover", "Zone:Enter:Reach", "Reach:Enter:Zone"));
+}
+
+// What ends an overlap, and whether the pair can form again after.
+struct Ending {
+  const char* name;
+  bool hideZone;  // else the player goes
+  bool destroy;   // else it is hidden
+};
+void PrintTo(const Ending& value, std::ostream* out) { *out << value.name; }
+
+class TriggerEndingTest : public TriggerTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(TriggerEndingTest, LeaveIsDeliveredOnceToTheSideThatStays) {
+  const Ending& ending = GetParam();
+  SceneObject& zone = MakeZone("Zone", {0, 1, 0}, {2, 2, 2});
+  SceneObject& player = MakeWalker("Player", {0, 1, 0});
+  RunFrames(1);
+  TakeJournal();
+
+  SceneObject& going = ending.hideZone ? zone : player;
+  const std::string stayer = ending.hideZone ? "Player" : "Zone";
+  const std::string leaver = ending.hideZone ? "Zone" : "Player";
+  if (ending.destroy) {
+    GetScene().Destroy(going);
+    RunFrames(1);
+  } else {
+    going.SetActive(false);
+  }
+  EXPECT_THAT(TakeJournal(), ElementsAre(stayer + ":Leave:" + leaver));
+  RunFrames(3);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+
+  if (ending.destroy) return;
+  going.SetActive(true);
+  RunFrames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Enter:Player", "Player:Enter:Zone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TriggerEndingTest,
+                         ::testing::Values(Ending{"HidePlayer", false, false}, Ending{"HideZone", true, false},
+                                           Ending{"DestroyPlayer", false, true}, Ending{"DestroyZone", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, EnterHandlerThatDestroysTheOtherSide) {
+  SceneObject& zone = MakeZone("Zone", {0, 1, 0}, {2, 2, 2});
+  MakeWalker("Player", {0, 1, 0});
+  zone.GetComponent<TriggerLog>()->onEnter = [&](Collider& other) { GetScene().Destroy(other.Object()); };
+  RunFrames(1);
+  // The player is going: its own components hear nothing more, and the zone
+  // hears it leave as it goes.
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Enter:Player", "Zone:Leave:Player"));
+  RunFrames(2);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  EXPECT_EQ(GetScene().FindByPath("Player"), nullptr);
+}
+
+TEST_F(TriggerTest, LeaveHandlersThatHideAndDestroyDuringADeactivation) {
+  SceneObject& zone = MakeZone("Zone", {0, 1, 0}, {2, 2, 2});
+  SceneObject& first = MakeWalker("First", {0, 1, 0});
+  SceneObject& second = MakeWalker("Second", {0.5f, 1, 0});
+  RunFrames(1);
+  TakeJournal();
+  // Hiding the zone tells both walkers; the first one's handler hides the
+  // second walker and destroys the zone from inside that delivery.
+  first.GetComponent<TriggerLog>()->onLeave = [&](Collider&) {
+    second.SetActive(false);
+    GetScene().Destroy(zone);
+  };
+  zone.SetActive(false);
+  EXPECT_THAT(TakeJournal(), ElementsAre("First:Leave:Zone"));
+  RunFrames(2);
+  second.SetActive(true);
+  RunFrames(2);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(TriggerTest, TwoMovingTriggersPairOnce) {
+  SceneObject& a = MakeWalker("A", {0, 1, 0});
+  SceneObject& b = MakeWalker("B", {0.5f, 1, 0});
+  a.GetComponent<SphereCollider>()->SetTrigger(true);
+  b.GetComponent<SphereCollider>()->SetTrigger(true);
+  RunFrames(2);
+  EXPECT_THAT(TakeJournal(), ElementsAre("A:Enter:B", "B:Enter:A"));
+}
+
+}  // namespace
+}  // namespace engine::testing
