@@ -114,22 +114,19 @@ void SoundSource::PlayOneShot(std::shared_ptr<const SoundClip> oneShot, float vo
 void SoundSource::OnCreate() {
   main_.reset();
   oneShots_.clear();
-  registered_ = false;
 }
 
 void SoundSource::OnActivate() {
   GetEngine().GetAudio().Register(*this);
-  registered_ = true;
   if (playOnActivate) Play();
 }
 
 void SoundSource::OnDeactivate() {
   Stop();
   GetEngine().GetAudio().Unregister(*this);
-  registered_ = false;
 }
 
-bool SoundSource::CanPlay() const { return registered_ && !Object().IsPendingDestroy(); }
+bool SoundSource::CanPlay() const { return IsActive() && !Object().IsPendingDestroy(); }
 
 SoundSource::Voice SoundSource::StartVoice(std::shared_ptr<const SoundClip> voiceClip, float volumeScale,
                                            bool voiceLoop, float position) {

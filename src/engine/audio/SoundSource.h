@@ -89,7 +89,6 @@ class SoundSource : public ComponentOf<SoundSource> {
   // Runtime only: a copy starts silent.
   std::optional<Voice> main_;
   std::vector<Voice> oneShots_;
-  bool registered_ = false;
 };
 
 }  // namespace engine

@@ -13,34 +13,30 @@ Vector2 InsideUnitCircle(const Vector2& tilt) { return tilt.SqrLength() > 1.0f ?
 }  // namespace
 
 void VirtualJoystick::SetAxes(float horizontal, float vertical) {
-  if (listening_) axes_ = InsideUnitCircle({horizontal, vertical});
+  if (IsActive()) axes_ = InsideUnitCircle({horizontal, vertical});
 }
 
 void VirtualJoystick::OnPointerDown(const PointerEvent& event) {
-  if (!listening_ || pointer_) return;
+  if (!IsActive() || pointer_) return;
   pointer_ = event.pointerId;
   centre_ = floating ? event.position : RestPosition();
   Follow(event.position);
 }
 
 void VirtualJoystick::OnDrag(const PointerEvent& event) {
-  if (listening_ && IsHeldBy(event)) Follow(event.position);
+  if (IsActive() && IsHeldBy(event)) Follow(event.position);
 }
 
 void VirtualJoystick::OnPointerUp(const PointerEvent& event) {
-  if (listening_ && IsHeldBy(event)) Release();
+  if (IsActive() && IsHeldBy(event)) Release();
 }
 
 void VirtualJoystick::OnCreate() {
   axes_ = Vector2::Zero();
   pointer_.reset();
-  listening_ = false;
 }
 
-void VirtualJoystick::OnDeactivate() {
-  Release();
-  listening_ = false;
-}
+void VirtualJoystick::OnDeactivate() { Release(); }
 
 Vector2 VirtualJoystick::RestPosition() const {
   const Vector3 position = GetTransform().Position();

@@ -46,7 +46,6 @@ class VirtualJoystick : public ComponentOf<VirtualJoystick>,
 
  protected:
   void OnCreate() override;
-  void OnActivate() override { listening_ = true; }
   void OnDeactivate() override;
 
  private:
@@ -60,7 +59,6 @@ class VirtualJoystick : public ComponentOf<VirtualJoystick>,
   Vector2 axes_;
   Vector2 centre_;
   std::optional<int> pointer_;
-  bool listening_ = false;
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@ namespace engine {
 void ParticleEffect::OnCreate() {
   RenderMember::OnCreate();
   // A copy starts quiet, whatever its original was doing.
-  active_ = false;
   playing_ = false;
   cycleTime_ = 0;
   unbornFraction_ = 0;
@@ -17,17 +16,15 @@ void ParticleEffect::OnCreate() {
 
 void ParticleEffect::OnActivate() {
   RenderMember::OnActivate();
-  active_ = true;
   if (playOnActivate) Play();
 }
 
 void ParticleEffect::OnDeactivate() {
   RenderMember::OnDeactivate();
-  active_ = false;
   Stop(true);
 }
 
-bool ParticleEffect::CanEmit() const { return active_ && !Object().IsPendingDestroy(); }
+bool ParticleEffect::CanEmit() const { return IsActive() && !Object().IsPendingDestroy(); }
 
 void ParticleEffect::Play() {
   if (playing_ || !CanEmit()) return;

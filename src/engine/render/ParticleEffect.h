@@ -73,7 +73,6 @@ class ParticleEffect
   // What the emission rate owes over the time, carrying the fraction.
   void BearAtRate(float seconds);
 
-  bool active_ = false;
   bool playing_ = false;
   float cycleTime_ = 0;
   float unbornFraction_ = 0;  // of a particle the rate has owed so far

@@ -43,6 +43,8 @@ class Component {
   Handle GetHandle() const { return handle_; }
   // Set up, active in the scene and not about to be destroyed.
   bool IsRunning() const;
+  // Between its OnActivate and its OnDeactivate (set up or not yet).
+  bool IsActive() const { return active_; }
 
   // Starts a routine now: it runs until its first wait before this returns.
   // An inactive component starts nothing and gets an empty handle.
