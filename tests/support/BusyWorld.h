@@ -4,16 +4,52 @@
 #include <cstring>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Ref.h"
 
 // A seeded world busy in every way a stage is: random waits, shakes, turns,
-// jumps, copies made and destroyed. Its digest covers every root's pose each
-// frame, so two runs, or two builds, agree only if they agree bit for bit.
+// jumps, copies made and destroyed, thrown pieces that bounce and settle, a
+// walking character, trigger zones and clip events. Its digest covers every
+// root's pose each frame and every trigger and clip event in order, so two
+// runs, or two builds, agree only if they agree bit for bit.
 namespace engine::busyworld {
+
+inline void Mix(std::uint64_t& digest, float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  digest = (digest ^ bits) * 1099511628211ull;
+}
+
+// Notes every enter and leave it hears.
+class Zone : public ComponentOf<Zone> {
+ public:
+  std::uint64_t* digest = nullptr;
+  float id = 0;
+
+ protected:
+  void OnTriggerEnter(Collider&) override { Mix(*digest, id); }
+  void OnTriggerLeave(Collider&) override { Mix(*digest, -id); }
+};
 
 class Wanderer : public ComponentOf<Wanderer> {
  public:
+  static void Describe(ComponentTypeBuilder<Wanderer>& type) {
+    type.Name("Wanderer").Operation("Beat", &Wanderer::Beat);
+  }
+
   Ref<SceneObject> spawnTemplate;
+  Ref<SceneObject> pieceTemplate;
+  std::uint64_t* digest = nullptr;
+
+  void Beat(int strength) {
+    Mix(*digest, static_cast<float>(strength));
+    Mix(*digest, static_cast<float>(GetEngine().GetTime().Now()));
+  }
 
  protected:
   void OnSetUp() override {
@@ -38,14 +74,105 @@ class Wanderer : public ComponentOf<Wanderer> {
         SceneObject& copy = scene.Instantiate(*spawnTemplate, GetTransform().Position(), Quaternion::Identity());
         scene.Destroy(copy, random.Range(0.1f, 1.0f));
       }
+      if (pieceTemplate && random.Value() < 0.5f) Throw(random);
     }
+  }
+
+  void Throw(Random& random) {
+    Scene& scene = GetEngine().GetScene();
+    const Vector3 from = GetTransform().Position() + Vector3(0, 1, 0);
+    SceneObject& piece = scene.Instantiate(*pieceTemplate, from, Quaternion::Identity());
+    auto* body = piece.GetComponent<RigidBody>();
+    const Vector3 push = random.InsideUnitSphere() * 3.0f;
+    body->AddImpulse(push + Vector3(0, 4, 0));
+    body->AddTorqueImpulse(random.InsideUnitSphere() * 5.0f);
+    scene.Destroy(piece, random.Range(1.0f, 4.0f));
   }
 };
 
-inline void Mix(std::uint64_t& digest, float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  digest = (digest ^ bits) * 1099511628211ull;
+// Walks in a new random direction every second and falls when off ground.
+class Walker : public ComponentOf<Walker> {
+ protected:
+  void OnSetUp() override { StartRoutine(Turn()); }
+  void OnFrame() override {
+    auto* mover = Object().GetComponent<CharacterMover>();
+    const float dt = GetEngine().GetTime().DeltaTime();
+    mover->Move(direction_ * (4.0f * dt));
+    if (!mover->IsGrounded()) {
+      fall_ -= 9.81f * dt;
+      mover->Move(Vector3(0, fall_ * dt, 0));
+    } else if (fall_ < 0) {
+      fall_ = -2;
+    }
+  }
+
+ private:
+  Routine Turn() {
+    for (;;) {
+      direction_ = GetEngine().GetRandom().OnUnitSphere();
+      direction_.y = 0;
+      co_await Seconds(1.0);
+    }
+  }
+  Vector3 direction_;
+  float fall_ = 0;
+};
+
+inline AnimatorState BeatState(std::string name, float length, bool looping, std::vector<ClipEvent> events) {
+  AnimatorState state;
+  state.name = std::move(name);
+  state.length = length;
+  state.looping = looping;
+  state.events = std::move(events);
+  return state;
+}
+
+// Idles with a beat; a "Pulse" trigger plays a short pulse from any state.
+inline std::shared_ptr<const AnimatorController> BeatController() {
+  AnimatorControllerDefinition definition;
+  AnimatorParameter pulse;
+  pulse.name = "Pulse";
+  pulse.kind = ParameterKind::Trigger;
+  definition.parameters.push_back(pulse);
+  definition.states.push_back(BeatState("Idle", 0.7f, true, {{0.5f, "Beat", 1}}));
+  definition.states.push_back(BeatState("Pulse", 0.3f, false, {{0.0f, "Beat", 2}, {1.0f, "Beat", 3}}));
+  AnimatorTransition toPulse;
+  toPulse.fromAnyState = true;
+  toPulse.to = "Pulse";
+  toPulse.conditions.push_back({"Pulse", ConditionMode::IsTrue, 0.0f});
+  definition.transitions.push_back(toPulse);
+  AnimatorTransition back;
+  back.from = "Pulse";
+  back.to = "Idle";
+  back.hasExitTime = true;
+  definition.transitions.push_back(back);
+  definition.defaultState = "Idle";
+  return AnimatorController::Make(std::move(definition));
+}
+
+// Static scenery the pieces land on and the walker bumps into, and zones that
+// note who passes.
+inline void BuildScenery(Scene& scene, std::uint64_t& digest) {
+  for (int i = 0; i < 6; ++i) {
+    SceneObject& block = scene.CreateObject("Block");
+    block.GetTransform().SetPosition(Vector3(-5.0f + 2.0f * i, 0.5f, static_cast<float>(i % 3) - 1.0f));
+    block.GetTransform().SetEulerAngles(Vector3(0, 15.0f * i, 0));
+    block.AddComponent<BoxCollider>().SetSize(Vector3(1.5f, 1.0f, 1.5f));
+  }
+  for (int i = 0; i < 8; ++i) {
+    SceneObject& zone = scene.CreateObject("Zone");
+    zone.GetTransform().SetPosition(Vector3(-6.0f + 1.7f * i, 0.5f, 2.0f - 0.6f * i));
+    auto& volume = zone.AddComponent<BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetSize(Vector3(2, 1, 2));
+    auto& notes = zone.AddComponent<Zone>();
+    notes.digest = &digest;
+    notes.id = static_cast<float>(i + 1);
+  }
+  SceneObject& walker = scene.CreateObject("Walker");
+  walker.GetTransform().SetPosition(Vector3(0, 3, 0));
+  walker.AddComponent<CharacterMover>();
+  walker.AddComponent<Walker>();
 }
 
 // Runs the world for `frames` frames of 1/30 s and returns its digest.
@@ -55,13 +182,31 @@ inline std::uint64_t Run(std::uint64_t seed, int frames) {
   Engine engine(std::move(options));
   engine.GetLog().SetEchoToStandardError(false);
   Scene& scene = engine.GetScene();
+  std::uint64_t digest = 1469598103934665603ull;
   SceneObject& spark = scene.CreateTemplate("Spark");
   spark.AddComponent<Wanderer>();
+  SceneObject& piece = scene.CreateTemplate("Piece");
+  piece.GetTransform().SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
+  piece.AddComponent<BoxCollider>();
+  piece.AddComponent<RigidBody>();
+  SceneObject& pebble = scene.CreateTemplate("Pebble", &piece);
+  pebble.GetTransform().SetLocalPosition(Vector3(0, 0.6f, 0));
+  pebble.AddComponent<SphereCollider>().SetTrigger(true);
+  BuildScenery(scene, digest);
+  const std::shared_ptr<const AnimatorController> beat = BeatController();
+  std::vector<Ref<Animator>> animators;
   for (int i = 0; i < 40; ++i) {
-    scene.CreateObject("Wanderer").AddComponent<Wanderer>().spawnTemplate = Ref<SceneObject>(spark);
+    SceneObject& object = scene.CreateObject("Wanderer");
+    auto& wanderer = object.AddComponent<Wanderer>();
+    wanderer.spawnTemplate = Ref<SceneObject>(spark);
+    wanderer.pieceTemplate = Ref<SceneObject>(piece);
+    wanderer.digest = &digest;
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(beat);
+    animators.emplace_back(animator);
   }
-  std::uint64_t digest = 1469598103934665603ull;
   for (int frame = 0; frame < frames; ++frame) {
+    if (frame % 7 == 0) animators[frame % animators.size()]->SetTrigger("Pulse");
     engine.RunFrame(1.0f / 30.0f);
     for (SceneObject* root : scene.Roots()) {
       const Vector3 position = root->GetTransform().Position();
