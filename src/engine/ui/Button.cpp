@@ -7,9 +7,7 @@ namespace engine {
 void Button::Click() { GetEngine().GetInterface().SimulateClick(Object()); }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (!IsInteractable()) return;
-  clicked_.Emit();
-  InvokeBoundCalls(onClick);
+  if (IsInteractable()) Announce(clicked_, onClick, nullptr);
 }
 
 }  // namespace engine

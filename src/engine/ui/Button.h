@@ -16,12 +16,14 @@ class Button : public ComponentOf<Button, Selectable>, public PointerClickHandle
  public:
   static void Describe(ComponentTypeBuilder<Button>& type) { type.Name("Button").Operation("Click", &Button::Click); }
 
-  Signal<>& Clicked() { return clicked_; }
-  // Called after the subscribers, in order.
+  Signal<>& Clicked() { return clicked_.Subscribers(); }
+  // Called after the subscribers, in order, unless they destroyed the button.
   std::vector<BoundCall> onClick;
 
   // As if pressed and released by a pointer over it: press and release
-  // handlers hear it, and it fires when active and interactable.
+  // handlers hear it, and it fires when active and interactable. A button
+  // clicked again from inside its own subscribers or bound calls does not
+  // fire again, so content that wires buttons into a loop cannot recurse.
   void Click();
 
   void OnPointerClick(const PointerEvent& event) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/ElementRect.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -12,6 +13,9 @@ Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y
 Vector2 Lerp(const Vector2& a, const Vector2& b, const Vector2& t) {
   return {LerpUnclamped(a.x, b.x, t.x), LerpUnclamped(a.y, b.y, t.y)};
 }
+
+// The z of the cross product of two screen-plane vectors.
+float CrossZ(const Vector3& a, const Vector3& b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace
 
@@ -64,41 +68,53 @@ PixelRect ElementRect::LocalRect() const {
   return {min, min + size};
 }
 
-std::array<Vector3, 4> ElementRect::WorldCorners() const { return CornersOf(LocalRect()); }
-
-std::array<Vector3, 4> ElementRect::CornersOf(const PixelRect& rect) const {
+std::array<Vector3, 4> ElementRect::WorldCorners() const {
+  const PixelRect rect = LocalRect();
   const Transform& transform = GetTransform();
   return {transform.TransformPoint({rect.min.x, rect.min.y, 0}), transform.TransformPoint({rect.min.x, rect.max.y, 0}),
           transform.TransformPoint({rect.max.x, rect.max.y, 0}), transform.TransformPoint({rect.max.x, rect.min.y, 0})};
 }
 
 bool ElementRect::ContainsScreenPoint(const Vector2& point) const {
-  const PixelRect rect = LocalRect();
-  if (rect.Size().x == 0 || rect.Size().y == 0) return false;
-  const std::array<Vector3, 4> corners = CornersOf(rect);
+  const std::array<Vector3, 4> corners = WorldCorners();
+  // A quad scaled to nothing or turned edge-on covers no screen: without
+  // this every point would lie on the same side of its zero-length edges.
+  const float doubledArea = CrossZ(corners[2] - corners[0], corners[3] - corners[1]);
+  if (doubledArea == 0) return false;
   // Inside a convex quad: on the same side of all four edges, whichever way
-  // a mirroring scale has wound them. Edges count as inside.
-  bool anyLeft = false;
-  bool anyRight = false;
+  // a mirroring scale has wound them. Edges count as inside; a NaN anywhere
+  // is on no side.
+  bool allLeft = true;
+  bool allRight = true;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vector3& from = corners[i];
     const Vector3& to = corners[(i + 1) % corners.size()];
-    const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-    anyLeft = anyLeft || side > 0;
-    anyRight = anyRight || side < 0;
+    const float side = CrossZ(to - from, Vector3(point.x, point.y, 0) - from);
+    allLeft = allLeft && side >= 0;
+    allRight = allRight && side <= 0;
   }
-  return !(anyLeft && anyRight);
+  return allLeft || allRight;
 }
 
-Vector2 ElementRect::ScreenToLocal(const Vector2& point) const {
-  const Vector3 local = GetTransform().InverseTransformPoint({point.x, point.y, GetTransform().Position().z});
-  return {local.x, local.y};
+std::optional<Vector2> ElementRect::ScreenToLocal(const Vector2& point) const {
+  // The screen looks along z; an upright element's plane is met at its own
+  // depth, so its reading is exact.
+  const Transform& transform = GetTransform();
+  const Vector3 origin = transform.Position();
+  const Vector3 normal =
+      Vector3::Cross(transform.TransformPoint({1, 0, 0}) - origin, transform.TransformPoint({0, 1, 0}) - origin);
+  if (normal.z == 0) return std::nullopt;
+  const float depth = (normal.x * (origin.x - point.x) + normal.y * (origin.y - point.y)) / normal.z;
+  const Vector3 local = transform.InverseTransformPoint({point.x, point.y, origin.z + depth});
+  return Vector2(local.x, local.y);
 }
 
 void ElementRect::Layout() {
   Place();
   LayoutElementsBelow(Object());
 }
+
+void ElementRect::OnDeactivate() { GetEngine().GetInterface().EndPressesOfHiddenElements(); }
 
 void ElementRect::Relayout(Vector2& setting, const Vector2& value) {
   setting = value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -53,14 +54,18 @@ class ElementRect : public ComponentOf<ElementRect> {
   std::array<Vector3, 4> WorldCorners() const;
   // On a screen-space canvas world x and y are screen pixels.
   bool ContainsScreenPoint(const Vector2& point) const;
-  // A screen point in the element's own pixels, relative to its pivot.
-  Vector2 ScreenToLocal(const Vector2& point) const;
+  // A screen point in the element's own pixels, relative to its pivot: where
+  // the screen's line of sight through it meets the element's plane. None
+  // for an element scaled flat or seen edge-on.
+  std::optional<Vector2> ScreenToLocal(const Vector2& point) const;
 
   // Lays out this element and the active elements under it.
   void Layout();
 
  protected:
   void OnActivate() override { Place(); }
+  // A hidden element loses its press: it could not hear the release.
+  void OnDeactivate() override;
 
  private:
   friend void LayoutElementsBelow(SceneObject& object);
@@ -70,7 +75,6 @@ class ElementRect : public ComponentOf<ElementRect> {
   // What the anchors' spread over the parent rect adds to the size delta.
   Vector2 AnchorSpread() const;
   void Relayout(Vector2& setting, const Vector2& value);
-  std::array<Vector3, 4> CornersOf(const PixelRect& rect) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -64,7 +64,7 @@ std::optional<NumberLayout> ReadStandardFormat(std::string_view format) {
     case 'd':
       places = ReadCount(count, 1);
       if (!places) return std::nullopt;
-      layout.minIntegerDigits = *places;
+      layout.minIntegerDigits = std::max(*places, 1);
       layout.wholeNumbersOnly = true;
       return layout;
     default: return std::nullopt;
@@ -84,7 +84,12 @@ std::optional<NumberLayout> ReadCustomFormat(std::string_view format) {
   if (commaEndsIntegers || fraction.find_first_of(".,") != std::string_view::npos) return std::nullopt;
   if (format.find_first_of("0#") == std::string_view::npos) return std::nullopt;
   NumberLayout layout;
-  layout.minIntegerDigits = static_cast<int>(std::count(integer.begin(), integer.end(), '0'));
+  // Every placeholder from the first '0' on shows, as every one up to the
+  // last '0' does in the decimals.
+  const std::size_t firstZero = integer.find('0');
+  const std::string_view shown = firstZero == std::string_view::npos ? "" : integer.substr(firstZero);
+  layout.minIntegerDigits =
+      static_cast<int>(std::count_if(shown.begin(), shown.end(), [](char c) { return c != ','; }));
   layout.grouped = lastComma != std::string_view::npos && integer.find_first_of("0#") < lastComma;
   if (fraction.size() > kMaxDecimals) return std::nullopt;
   const std::size_t lastZero = fraction.find_last_of('0');

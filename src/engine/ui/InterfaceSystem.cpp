@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 
+SceneObject* Resolved(Handle element) { return static_cast<SceneObject*>(HandleTable::Resolve(element)); }
+
 bool CanHear(const SceneObject* object) {
   return object != nullptr && object->ActiveInHierarchy() && !object->IsPendingDestroy();
 }
@@ -63,7 +65,7 @@ SceneObject* ElementTakingPressFrom(SceneObject& graphic, const SceneObject& can
 // again first: an earlier one may have deactivated or destroyed the rest.
 template <class Handler, class Call>
 void Notify(Handle element, const Call& call) {
-  auto* object = static_cast<SceneObject*>(HandleTable::Resolve(element));
+  SceneObject* object = Resolved(element);
   if (!CanHear(object)) return;
   std::vector<Ref<Component>> listeners;
   for (const auto& component : object->Components()) {
@@ -157,7 +159,7 @@ void InterfaceSystem::Layout() {
 
 SceneObject* InterfaceSystem::PressedElement(int pointerId) const {
   const Press* press = FindPress(pointerId);
-  return press != nullptr ? static_cast<SceneObject*>(HandleTable::Resolve(press->element)) : nullptr;
+  return press != nullptr ? Resolved(press->element) : nullptr;
 }
 
 SceneObject* InterfaceSystem::ElementAt(const Vector2& position) const {
@@ -201,6 +203,10 @@ void InterfaceSystem::Register(Canvas& canvas) {
 }
 
 void InterfaceSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void InterfaceSystem::EndPressesOfHiddenElements() {
+  std::erase_if(presses_, [](const Press& press) { return !CanHear(Resolved(press.element)); });
+}
 
 void InterfaceSystem::Queue(PointerAction action, int pointerId, const Vector2& position) {
   queue_.push_back({action, pointerId, position});

@@ -26,7 +26,10 @@ class SceneObject;
 // took the press, and a click follows the release when it happens over that
 // same element. Each pointer id is followed on its own. Handlers may
 // deactivate or destroy anything: each is looked up again before it is
-// called.
+// called. Hiding or destroying the element that took a press ends that
+// press with nothing heard, so the element shown again does not get the
+// rest of it; a handler that changes itself on a press (a press effect)
+// puts itself back when it is deactivated.
 class InterfaceSystem {
  public:
   // Everything it routes to comes and goes through its canvases.
@@ -72,6 +75,9 @@ class InterfaceSystem {
   std::uint64_t NumberCanvas() { return nextCanvasNumber_++; }
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
+  // For elements, as they are deactivated: the hidden element under a press
+  // is the pressed one or below it.
+  void EndPressesOfHiddenElements();
 
  private:
   enum class PointerAction { Down, Move, Up };

@@ -6,4 +6,9 @@ namespace engine {
 
 bool Selectable::IsInteractable() const { return interactable && InheritedInteractable(Object()); }
 
+bool Selectable::OutlivedSubscribers(const Ref<Selectable>& control) {
+  const Selectable* alive = control.Get();
+  return alive != nullptr && !alive->Object().IsPendingDestroy();
+}
+
 }  // namespace engine

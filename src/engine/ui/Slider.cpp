@@ -33,7 +33,7 @@ void Slider::SetWholeNumbers(bool wholeNumbers) {
 }
 
 void Slider::SetValue(float value) {
-  if (Store(value) && !notifying_) Notify();
+  if (Store(value)) Notify();
 }
 
 void Slider::SetValueWithoutNotify(float value) { Store(value); }
@@ -68,12 +68,8 @@ float Slider::Capped(float value) const {
 }
 
 void Slider::Notify() {
-  notifying_ = true;
-  const float value = value_;
-  valueChanged_.Emit(value);
-  const OperationArgument argument = value;
-  InvokeBoundCalls(onValueChanged, &argument);
-  notifying_ = false;
+  const OperationArgument argument = value_;
+  Announce(valueChanged_, onValueChanged, &argument, value_);
 }
 
 void Slider::ShowValue() {
@@ -99,11 +95,13 @@ void Slider::TakePointer(const PointerEvent& event) {
   if (!IsInteractable()) return;
   const auto* rect = Object().GetComponent<ElementRect>();
   if (rect == nullptr) return;
+  const std::optional<Vector2> local = rect->ScreenToLocal(event.position);
+  if (!local) return;
   const PixelRect area = rect->LocalRect();
   const int axis = Axis();
-  const float length = Along(area.Size(), axis);
-  if (length == 0) return;
-  const float t = (Along(rect->ScreenToLocal(event.position), axis) - Along(area.min, axis)) / length;
+  const float t = (Along(*local, axis) - Along(area.min, axis)) / Along(area.Size(), axis);
+  // An empty rect or an unreadable pointer leaves the value alone.
+  if (!std::isfinite(t)) return;
   SetNormalizedValue(Reversed() ? 1 - t : t);
 }
 

@@ -44,8 +44,9 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerPressHandle
   void SetValueWithoutNotify(float value);
   void SetNormalizedValue(float normalized);
 
-  Signal<float>& ValueChanged() { return valueChanged_; }
-  // Called after the subscribers, each with the new value.
+  Signal<float>& ValueChanged() { return valueChanged_.Subscribers(); }
+  // Called after the subscribers, each with the new value, unless they
+  // destroyed the slider.
   std::vector<BoundCall> onValueChanged;
 
   SliderDirection direction = SliderDirection::LeftToRight;
@@ -59,7 +60,6 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerPressHandle
   void VisitReferences(ReferenceVisitor& visitor) override;
 
  protected:
-  void OnCreate() override { notifying_ = false; }
   void OnActivate() override { ShowValue(); }
 
  private:
@@ -79,7 +79,6 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerPressHandle
   float maxValue_ = 1;
   bool wholeNumbers_ = false;
   float value_ = 0;
-  bool notifying_ = false;
   ComponentSignal<float> valueChanged_;
 };
 

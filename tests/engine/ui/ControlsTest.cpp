@@ -128,6 +128,34 @@ TEST_F(SliderTest, PressAndDragSetTheValueAcrossItsRect) {
   EXPECT_EQ(heard, (std::vector<float>{2.5f, 10}));
 }
 
+TEST_F(SliderTest, TiltedSliderReadsThePointerWhereItIsSeen) {
+  // Turned 60 degrees about y, the 200 pixels show as 100 across the screen,
+  // from 450 to 550: the hit area and the value must agree.
+  slider->GetTransform().SetEulerAngles({0, 60, 0});
+  struct Case {
+    float x;
+    float value;
+  };
+  const Case cases[] = {{525, 7.5f}, {450, 0}, {549, 9.9f}, {500, 5}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(Interface().ElementAt({c.x, 500}), &slider->Object()) << c.x;
+    Interface().PointerDown(0, {c.x, 500});
+    Interface().PointerUp(0, {c.x, 500});
+    EXPECT_NEAR(slider->Value(), c.value, 1e-3) << c.x;
+  }
+}
+
+TEST_F(SliderTest, DragOverACollapsedSliderKeepsTheValue) {
+  // Closing panels shrink to nothing while a finger may still be on them.
+  Interface().PointerDown(0, {450, 500});
+  for (const Vector3& scale : {Vector3(0, 0, 0), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+    slider->GetTransform().SetLocalScale(scale);
+    Interface().PointerMove(0, {550, 500});
+    EXPECT_EQ(slider->Value(), 2.5f) << scale.x << "," << scale.y;
+  }
+  EXPECT_EQ(heard, (std::vector<float>{2.5f}));
+}
+
 TEST_F(SliderTest, ScriptSetsTheValueByOperation) {
   EXPECT_EQ(CallOperation(slider->Object(), "SetValue", 4.0f), 1);
   EXPECT_EQ(slider->Value(), 4);
@@ -179,6 +207,49 @@ TEST_F(InterfaceTest, ControlsCallTheirBoundOperations) {
   RunFrames(1);
   button.Click();
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Sell:Click"}));
+}
+
+TEST_F(InterfaceTest, ButtonsClickedFromTheirOwnClickDoNotFireAgain) {
+  // Content that wires buttons into a loop must not recurse without end.
+  Canvas& canvas = MakeCanvas("Canvas");
+  Button& a = MakeButton(canvas.Object(), "A", {100, 100});
+  Button& b = MakeButton(canvas.Object(), "B", {300, 100});
+  a.onClick.push_back({&a.Object(), "Click", {}});
+  a.onClick.push_back({&b.Object(), "Click", {}});
+  b.onClick.push_back({&a.Object(), "Click", {}});
+  Tap({100, 100});
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A:Click", "B:Click"}));
+  // Once done, each fires again.
+  b.Click();
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"B:Click", "A:Click"}));
+}
+
+TEST_F(InterfaceTest, ControlsDestroyedByTheirSubscribersGoNoFurther) {
+  engine.GetStages().Register("Next", [](Engine&) {});
+  SceneObject& tillObject = GetScene().CreateObject("Till");
+  GetScene().KeepAcrossStageLoads(tillObject);
+  Till& till = tillObject.AddComponent<Till>();
+  const std::function<void(SceneObject&)> ends[] = {
+      [this](SceneObject& control) { GetScene().Destroy(control); },
+      // Outside a frame a load tears the old stage down at once, the control
+      // whose signal is calling out included.
+      [this](SceneObject&) { engine.GetStages().Load("Next"); },
+  };
+  for (const auto& end : ends) {
+    Slider& slider = MakeElement(MakeCanvas("Canvas").Object(), "Volume", {500, 500}, {100, 10}).AddComponent<Slider>();
+    slider.onValueChanged.push_back({&till.Object(), "Show", {}});
+    connections.push_back(slider.ValueChanged().Connect([&](float) { end(slider.Object()); }));
+    slider.SetValue(0.5f);
+
+    Button& button = MakeButton(MakeCanvas("Canvas").Object(), "Sell", {100, 100});
+    button.onClick.push_back({&till.Object(), "Add", 5});
+    connections.push_back(button.Clicked().Connect([&] { end(button.Object()); }));
+    button.Click();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Sell:Click"}));
+    RunFrames(1);
+  }
+  EXPECT_EQ(till.total, 0);
+  EXPECT_TRUE(till.shown.empty());
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ TEST(FormatText, WholeNumbers) {
       {FormatText("{0:N0}", 999), "999"},
       {FormatText("{0:#,##0}", 1000000), "1,000,000"},
       {FormatText("{0:0.0}", 7), "7.0"},
+      // Every '0' from the first one on shows a digit, as in the decimals.
+      {FormatText("{0:0#}", 5), "05"},
+      {FormatText("{0:0##}", 5), "005"},
+      {FormatText("{0:#0#}", 5), "05"},
+      {FormatText("{0:D0}", 0), "0"},
+      {FormatText("{0:D0}", 42), "42"},
+      {FormatText("{0:000000000000}", -5), "-000000000005"},
       {FormatText("{0}", std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
       {FormatText("{0}", std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
   });

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/InterfaceFixture.h"
 
 namespace engine::testing {
@@ -139,6 +141,28 @@ TEST_F(LayoutTest, HitAreaTurnsAndScalesWithTheElement) {
   square.GetTransform().SetLocalScale({1, 1, 1});
   square.SetSizeDelta({100, 0});
   EXPECT_FALSE(square.ContainsScreenPoint({500, 500}));
+}
+
+TEST_F(LayoutTest, CollapsedOrUnreadableHitAreasCatchNothing) {
+  // A popup scaled to nothing before it opens must not catch the whole screen.
+  ElementRect& popup = Place(canvas, "Popup", {0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 500}, {100, 100});
+  const float nan = std::nanf("");
+  struct Case {
+    Vector3 scale;
+    Vector2 at;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {500, 500}}, {{0, 0, 0}, {10, 1900}}, {{0, 1, 1}, {500, 520}},
+      {{1, 0, 1}, {480, 500}}, {{1, 1, 1}, {nan, 500}}, {{nan, 1, 1}, {500, 500}},
+  };
+  for (const Case& c : cases) {
+    popup.GetTransform().SetLocalScale(c.scale);
+    EXPECT_FALSE(popup.ContainsScreenPoint(c.at)) << c.scale.x << "," << c.scale.y << " at " << c.at.x;
+  }
+  // Tilted edge-on to the screen it is a line, and catches nothing either.
+  popup.GetTransform().SetLocalScale(Vector3::One());
+  popup.GetTransform().SetEulerAngles({0, 90, 0});
+  EXPECT_FALSE(popup.ContainsScreenPoint({500, 500}));
 }
 
 }  // namespace

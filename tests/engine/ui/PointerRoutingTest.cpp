@@ -1,5 +1,7 @@
+#include "engine/input/VirtualJoystick.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InterfaceFixture.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 
 namespace engine::testing {
@@ -175,6 +177,62 @@ TEST_F(PointerRoutingTest, HandlersMayDestroyTheButton) {
   Interface().PointerMove(0, {300, 300});
   Interface().PointerUp(0, {300, 300});
   EXPECT_EQ(TakeJournal(), (Journal{"First:Down"}));
+}
+
+TEST_F(PointerRoutingTest, HidingThePressedElementEndsItsPress) {
+  Button& button = MakeButton(canvas, "Buy", {100, 100});
+  Slider& slider = MakeElement(canvas, "Volume", {500, 500}, {200, 20}).AddComponent<Slider>();
+  // Hidden and shown again while the finger stays down: what comes after
+  // belongs to a press the element has lost.
+  for (SceneObject* hidden : {&button.Object(), &canvas}) {
+    Interface().PointerDown(0, {100, 100});
+    hidden->SetActive(false);
+    EXPECT_EQ(Interface().PressedElement(0), nullptr) << hidden->Name();
+    hidden->SetActive(true);
+    Interface().PointerUp(0, {100, 100});
+    EXPECT_TRUE(TakeJournal().empty()) << hidden->Name();
+  }
+  for (SceneObject* hidden : {&slider.Object(), &canvas}) {
+    slider.SetValue(0);
+    Interface().PointerDown(0, {450, 500});
+    hidden->SetActive(false);
+    hidden->SetActive(true);
+    Interface().PointerMove(0, {550, 500});
+    Interface().PointerUp(0, {550, 500});
+    EXPECT_EQ(slider.Value(), 0.25f) << hidden->Name();
+  }
+  // A fresh press is heard as ever.
+  Tap({100, 100});
+  EXPECT_EQ(TakeJournal(), (Journal{"Buy:Click"}));
+}
+
+TEST_F(PointerRoutingTest, JoystickFollowsThePointerThatHoldsIt) {
+  SceneObject& pad = MakeElement(canvas, "Pad", {300, 300}, {400, 400});
+  VirtualJoystick& stick = pad.AddComponent<VirtualJoystick>();
+  stick.handleRange = 100;
+  // Each step goes through the platform's queue and one frame.
+  const auto step = [&](void (InterfaceSystem::*queue)(int, const Vector2&), int pointerId, Vector2 at) {
+    (Interface().*queue)(pointerId, at);
+    RunFrames(1);
+    return stick.Direction();
+  };
+  // Floating: centred where it is pressed, full tilt kept to the unit circle.
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerDown, 0, {250, 250}), Vector2::Zero());
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerMove, 0, {300, 250}), Vector2(0.5f, 0));
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerMove, 0, {250, 550}), Vector2(0, 1));
+  // A second finger on the pad takes nothing from the first.
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerDown, 1, {400, 400}), Vector2(0, 1));
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerMove, 1, {100, 400}), Vector2(0, 1));
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerUp, 1, {100, 400}), Vector2(0, 1));
+  // Let go off the pad, it still hears the release.
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerUp, 0, {900, 900}), Vector2::Zero());
+  EXPECT_FALSE(stick.IsHeld());
+
+  // Fixed: a press off its centre tilts it at once.
+  stick.floating = false;
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerDown, 2, {300, 225}), Vector2(0, -0.75f));
+  EXPECT_TRUE(stick.IsHeld());
+  EXPECT_EQ(step(&InterfaceSystem::QueuePointerUp, 2, {300, 225}), Vector2::Zero());
 }
 
 TEST_F(PointerRoutingTest, QueuedEventsAreRoutedAtTheStartOfTheFrameInOrder) {
