@@ -1,15 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Signal.h"
 
 namespace engine {
 
 // A signal held by a component: a copy of the component (a template's
-// instance) starts with no subscribers and makes its own. It outlives its
-// own emission, as a subscriber may destroy the component: outside a frame
-// a stage load tears it down at once.
+// instance) starts with no subscribers and makes its own.
 template <class... Args>
 class ComponentSignal {
  public:
@@ -17,14 +13,13 @@ class ComponentSignal {
   ComponentSignal(const ComponentSignal&) {}
   ComponentSignal& operator=(const ComponentSignal&) = delete;
 
-  Signal<Args...>& Subscribers() { return *signal_; }
-  void Emit(Args... args) {
-    const std::shared_ptr<Signal<Args...>> alive = signal_;
-    alive->Emit(args...);
-  }
+  Signal<Args...>& Subscribers() { return signal_; }
+  // Safe even when a subscriber destroys the component (a stage load outside
+  // a frame tears it down at once): the signal keeps its list alive.
+  void Emit(Args... args) { signal_.Emit(args...); }
 
  private:
-  std::shared_ptr<Signal<Args...>> signal_ = std::make_shared<Signal<Args...>>();
+  Signal<Args...> signal_;
 };
 
 }  // namespace engine

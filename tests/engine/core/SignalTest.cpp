@@ -57,5 +57,18 @@ TEST(SignalTest, AConnectionMayOutliveItsSignalAndACopyIsEmpty) {
   survivor.Disconnect();
 }
 
+TEST(SignalTest, ASubscriberMayDestroyTheSignalWhileItEmits) {
+  auto owned = std::make_unique<Signal<int>>();
+  std::vector<int> heard;
+  Connection first = owned->Connect([&](int value) {
+    heard.push_back(value);
+    owned.reset();
+  });
+  Connection second = owned->Connect([&](int value) { heard.push_back(value * 10); });
+  owned->Emit(1);
+  EXPECT_EQ(heard, (std::vector<int>{1, 10}));
+  EXPECT_FALSE(first.IsConnected());
+}
+
 }  // namespace
 }  // namespace engine
