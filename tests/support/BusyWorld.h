@@ -11,6 +11,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Ref.h"
+#include "support/AnimatorDefinitions.h"
 
 // A seeded world busy in every way a stage is: random waits, shakes, turns,
 // jumps, copies made and destroyed, thrown pieces that bounce and settle, a
@@ -118,34 +119,15 @@ class Walker : public ComponentOf<Walker> {
   float fall_ = 0;
 };
 
-inline AnimatorState BeatState(std::string name, float length, bool looping, std::vector<ClipEvent> events) {
-  AnimatorState state;
-  state.name = std::move(name);
-  state.length = length;
-  state.looping = looping;
-  state.events = std::move(events);
-  return state;
-}
-
 // Idles with a beat; a "Pulse" trigger plays a short pulse from any state.
 inline std::shared_ptr<const AnimatorController> BeatController() {
+  using namespace engine::testing;
   AnimatorControllerDefinition definition;
-  AnimatorParameter pulse;
-  pulse.name = "Pulse";
-  pulse.kind = ParameterKind::Trigger;
-  definition.parameters.push_back(pulse);
-  definition.states.push_back(BeatState("Idle", 0.7f, true, {{0.5f, "Beat", 1}}));
-  definition.states.push_back(BeatState("Pulse", 0.3f, false, {{0.0f, "Beat", 2}, {1.0f, "Beat", 3}}));
-  AnimatorTransition toPulse;
-  toPulse.fromAnyState = true;
-  toPulse.to = "Pulse";
-  toPulse.conditions.push_back({"Pulse", ConditionMode::IsTrue, 0.0f});
-  definition.transitions.push_back(toPulse);
-  AnimatorTransition back;
-  back.from = "Pulse";
-  back.to = "Idle";
-  back.hasExitTime = true;
-  definition.transitions.push_back(back);
+  definition.parameters.push_back(Parameter("Pulse", ParameterKind::Trigger));
+  definition.states.push_back(Clip("Idle", 0.7f, true, {{0.5f, "Beat", 1}}));
+  definition.states.push_back(Clip("Pulse", 0.3f, false, {{0.0f, "Beat", 2}, {1.0f, "Beat", 3}}));
+  definition.transitions.push_back(FromAny("Pulse", {IsSet("Pulse")}));
+  definition.transitions.push_back(OnEnd("Pulse", "Idle"));
   definition.defaultState = "Idle";
   return AnimatorController::Make(std::move(definition));
 }
