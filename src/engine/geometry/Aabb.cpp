@@ -4,11 +4,6 @@
 
 namespace engine {
 
-bool Aabb::Overlaps(const Aabb& other) const {
-  return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
-         min.z <= other.max.z && other.min.z <= max.z;
-}
-
 bool Aabb::Contains(const Vector3& point) const {
   return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y && min.z <= point.z &&
          point.z <= max.z;

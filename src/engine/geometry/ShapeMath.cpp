@@ -78,10 +78,18 @@ IntervalMinimum MinimiseOnInterval(const Vector3& origin, const Vector3& delta, 
 
 }  // namespace
 
-BoxFrame::BoxFrame(const Box& box)
-    : center(box.center),
-      axes{box.rotation * Vector3::Right(), box.rotation * Vector3::Up(), box.rotation * Vector3::Forward()},
-      half{box.halfExtents.x, box.halfExtents.y, box.halfExtents.z} {}
+BoxFrame::BoxFrame(const Box& box) : center(box.center), half{box.halfExtents.x, box.halfExtents.y, box.halfExtents.z} {
+  // The columns of the rotation matrix, divided by the quaternion's squared
+  // length so a rotation of any length turns without skewing; zero is none.
+  const Quaternion& q = box.rotation;
+  const float sqrLength = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  const float s = sqrLength > 0.0f ? 2.0f / sqrLength : 0.0f;
+  const float xx = q.x * q.x * s, yy = q.y * q.y * s, zz = q.z * q.z * s;
+  const float xy = q.x * q.y * s, xz = q.x * q.z * s, yz = q.y * q.z * s;
+  const float wx = q.w * q.x * s, wy = q.w * q.y * s, wz = q.w * q.z * s;
+  axes = {Vector3(1.0f - yy - zz, xy + wz, xz - wy), Vector3(xy - wz, 1.0f - xx - zz, yz + wx),
+          Vector3(xz + wy, yz - wx, 1.0f - xx - yy)};
+}
 
 Vector3 BoxFrame::ToLocal(const Vector3& point) const { return RotateToLocal(point - center); }
 

@@ -14,7 +14,11 @@ struct Aabb {
   Vector3 min;
   Vector3 max;
 
-  bool Overlaps(const Aabb& other) const;
+  // Touching counts. Inline: broadphase loops call it for every candidate.
+  bool Overlaps(const Aabb& other) const {
+    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+           min.z <= other.max.z && other.min.z <= max.z;
+  }
   bool Contains(const Vector3& point) const;
   Aabb Expanded(float margin) const;
   Aabb Union(const Aabb& other) const;

@@ -112,6 +112,7 @@ void BroadphaseGrid::Insert(int id, const Aabb& bounds) {
   }
   Entry& entry = entries_[index];
   entry.used = true;
+  ++count_;
   entry.bounds = bounds;
   entry.cells = RangeOf(bounds);
   entry.large = entry.cells.Count() > kMaxCellsPerEntry;
@@ -145,6 +146,7 @@ void BroadphaseGrid::Remove(int id) {
     RemoveFromCells(id, entry.cells);
   }
   entry = Entry{};
+  --count_;
 }
 
 void BroadphaseGrid::BeginQuery() const {

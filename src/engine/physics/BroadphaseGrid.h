@@ -62,12 +62,14 @@ class BroadphaseGrid {
   std::vector<Slot> slots_;  // a power of two long
   std::vector<std::vector<int>> cells_;
   std::vector<int> large_;
+  std::size_t count_ = 0;  // boxes stored
   mutable std::vector<std::uint32_t> seen_;
   mutable std::uint32_t query_ = 0;
 };
 
 template <class Visit>
 void BroadphaseGrid::Query(const Aabb& bounds, Visit&& visit) const {
+  if (count_ == 0) return;
   BeginQuery();
   const auto consider = [&](int id) {
     if (FirstSight(id) && entries_[static_cast<std::size_t>(id)].bounds.Overlaps(bounds)) visit(id);

@@ -31,7 +31,7 @@ Shape CapsuleCollider::WorldShape() const {
   const float across = std::max(scales[(direction_ + 1) % 3], scales[(direction_ + 2) % 3]);
   const float radius = std::fabs(radius_) * across;
   const float halfSegment = std::max(std::fabs(height_) * along * 0.5f - radius, 0.0f);
-  const Vector3 axis = transform.Rotation() * axes[direction_];
+  const Vector3 axis = transform.Rotation().Normalized() * axes[direction_];
   const Vector3 center = transform.TransformPoint(Center());
   return Capsule{center - axis * halfSegment, center + axis * halfSegment, radius};
 }

@@ -53,15 +53,22 @@ inline Vector3 ContactSolver::RelativeVelocity(const BodyState& body, const Cont
   return body.velocity + Vector3::Cross(body.angularVelocity, contact.offset) - contact.obstacleVelocity;
 }
 
+inline float ContactSolver::SpeedAlong(const BodyState& body, const Contact& contact, int direction) {
+  const Vector3& along = direction == 0 ? contact.normal : contact.tangents[direction - 1];
+  return Vector3::Dot(body.velocity, along) + Vector3::Dot(body.angularVelocity, contact.arm[direction]) -
+         contact.obstacleSpeed[direction];
+}
+
 inline void ContactSolver::ApplyImpulse(BodyState& body, const Vector3& direction, const Vector3& spinPerImpulse,
                                         float impulse) const {
-  body.velocity += direction * (impulse / mass_);
+  body.velocity += direction * (impulse * inverseMass_);
   body.angularVelocity += spinPerImpulse * impulse;
 }
 
 bool ContactSolver::Advance(BodyState& body, const BodyMaterial& material, const std::vector<Shape>& shapes,
                             const Surroundings& surroundings, float deltaTime, int substeps) {
   mass_ = std::max(material.mass, 1e-4f);
+  inverseMass_ = 1.0f / mass_;
   rollingRadius_ = shapes.empty() ? 0.5f : std::max(ReachOf(shapes.front()), 0.01f);
   pressed_ = false;
   const float step = deltaTime / static_cast<float>(substeps);
@@ -102,12 +109,15 @@ void ContactSolver::Gather(const BodyState& body, const std::vector<Shape>& shap
   placed_.clear();
   for (const Shape& shape : shapes) placed_.push_back(PlaceShape(shape, body.centerOfMass, body.rotation));
   if (!placed_.empty()) inertiaShape_ = placed_.front();
+  TakeInertia();
   const float spin = body.angularVelocity.Length();
   for (std::size_t index = 0; index < placed_.size(); ++index) {
     const Shape& placed = placed_[index];
     const float reach = ReachOf(shapes[index]);
     const float margin = (body.velocity.Length() + spin * reach) * step + kContactMargin;
-    if (surroundings.ground) {
+    const Aabb bounds = BoundsOf(placed);
+    // No feature lies lower than the bounds: one high above the ground has none near it.
+    if (surroundings.ground && bounds.min.y - *surroundings.ground < margin) {
       const float ground = *surroundings.ground;
       ForEachFeature(placed, [&](const ContactFeature& feature) {
         const float separation = feature.point.y - feature.radius - ground;
@@ -116,7 +126,6 @@ void ContactSolver::Gather(const BodyState& body, const std::vector<Shape>& shap
         }
       });
     }
-    const Aabb bounds = BoundsOf(placed);
     for (const Obstacle& obstacle : *surroundings.obstacles) {
       const float reachOut = margin + obstacle.velocity.Length() * step;
       if (!bounds.Expanded(reachOut).Overlaps(obstacle.bounds)) continue;
@@ -151,16 +160,28 @@ void ContactSolver::AddContact(const BodyState& body, const Vector3& point, cons
   contacts_.push_back(contact);
 }
 
+void ContactSolver::TakeInertia() {
+  if (!placed_.empty()) {
+    inverseInertia_ = InverseInertiaColumns(inertiaShape_, mass_);
+    return;
+  }
+  const float spin = 1.0f / (0.1f * mass_);
+  inverseInertia_ = {Vector3(spin, 0, 0), Vector3(0, spin, 0), Vector3(0, 0, spin)};
+}
+
 Vector3 ContactSolver::InverseInertia(const Vector3& vector) const {
-  return placed_.empty() ? vector * (1.0f / (0.1f * mass_)) : ApplyInverseInertia(inertiaShape_, mass_, vector);
+  return inverseInertia_[0] * vector.x + inverseInertia_[1] * vector.y + inverseInertia_[2] * vector.z;
 }
 
 void ContactSolver::Prepare(const BodyState& body, const BodyMaterial& material, float step) {
-  // Fills the spin per impulse and returns the effective mass along the direction.
-  const auto response = [&](const Vector3& offset, const Vector3& direction, Vector3& spinPerImpulse) {
-    const Vector3 arm = Vector3::Cross(offset, direction);
-    spinPerImpulse = InverseInertia(arm);
-    return 1.0f / (1.0f / mass_ + Vector3::Dot(arm, spinPerImpulse));
+  // Fills the arm, spin per impulse and obstacle speed along one direction
+  // and returns the effective mass along it.
+  const auto response = [&](Contact& contact, const Vector3& direction, int index) {
+    const Vector3 arm = Vector3::Cross(contact.offset, direction);
+    contact.arm[index] = arm;
+    contact.spinPerImpulse[index] = InverseInertia(arm);
+    contact.obstacleSpeed[index] = Vector3::Dot(contact.obstacleVelocity, direction);
+    return 1.0f / (inverseMass_ + Vector3::Dot(arm, contact.spinPerImpulse[index]));
   };
   // A contact that cannot close within the substep does nothing.
   std::erase_if(contacts_, [&](const Contact& contact) {
@@ -168,11 +189,11 @@ void ContactSolver::Prepare(const BodyState& body, const BodyMaterial& material,
            Vector3::Dot(RelativeVelocity(body, contact), contact.normal) * step >= -contact.separation;
   });
   for (Contact& contact : contacts_) {
-    contact.normalMass = response(contact.offset, contact.normal, contact.spinPerImpulse[0]);
+    contact.normalMass = response(contact, contact.normal, 0);
     for (int axis = 0; axis < 2; ++axis) {
-      contact.tangentMass[axis] = response(contact.offset, contact.tangents[axis], contact.spinPerImpulse[axis + 1]);
+      contact.tangentMass[axis] = response(contact, contact.tangents[axis], axis + 1);
     }
-    const float approach = Vector3::Dot(RelativeVelocity(body, contact), contact.normal);
+    const float approach = SpeedAlong(body, contact, 0);
     const float bounce = approach < -kBounceThreshold ? -approach * material.bounciness : 0.0f;
     if (contact.separation > 0) {
       // Not touching yet: it may close the gap within this substep, no more,
@@ -189,7 +210,7 @@ void ContactSolver::Prepare(const BodyState& body, const BodyMaterial& material,
 void ContactSolver::Solve(BodyState& body, const BodyMaterial& material) {
   for (int iteration = 0; iteration < kIterations; ++iteration) {
     for (Contact& contact : contacts_) {
-      const float speed = Vector3::Dot(RelativeVelocity(body, contact), contact.normal);
+      const float speed = SpeedAlong(body, contact, 0);
       const float total = std::max(contact.normalImpulse + contact.normalMass * (contact.target - speed), 0.0f);
       ApplyImpulse(body, contact.normal, contact.spinPerImpulse[0], total - contact.normalImpulse);
       contact.normalImpulse = total;
@@ -197,7 +218,7 @@ void ContactSolver::Solve(BodyState& body, const BodyMaterial& material) {
       const float limit = material.friction * contact.normalImpulse;
       for (int axis = 0; axis < 2; ++axis) {
         const Vector3& tangent = contact.tangents[axis];
-        const float slip = Vector3::Dot(RelativeVelocity(body, contact), tangent);
+        const float slip = SpeedAlong(body, contact, axis + 1);
         const float held = Clamp(contact.tangentImpulse[axis] - contact.tangentMass[axis] * slip, -limit, limit);
         ApplyImpulse(body, tangent, contact.spinPerImpulse[axis + 1], held - contact.tangentImpulse[axis]);
         contact.tangentImpulse[axis] = held;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -55,9 +56,12 @@ class ContactSolver {
     Vector3 offset;  // from the centre of mass
     Vector3 normal;
     Vector3 tangents[2];
-    // Angular velocity change per unit impulse along the normal, then along
-    // each tangent.
+    // Per direction (the normal, then each tangent): offset x direction, so
+    // the spin's share of the speed along it is one dot product; the angular
+    // velocity change per unit impulse; the obstacle's own speed along it.
+    Vector3 arm[3];
     Vector3 spinPerImpulse[3];
+    float obstacleSpeed[3] = {0, 0, 0};
     Vector3 obstacleVelocity;
     float separation = 0;  // negative: overlapping
     float normalMass = 0;
@@ -76,13 +80,19 @@ class ContactSolver {
   void Solve(BodyState& body, const BodyMaterial& material);
   void ResistRolling(BodyState& body, float step) const;
   static Vector3 RelativeVelocity(const BodyState& body, const Contact& contact);
+  // The relative speed along the contact's direction (0 normal, 1 and 2
+  // tangents), once Prepare has filled the arms.
+  static float SpeedAlong(const BodyState& body, const Contact& contact, int direction);
+  void TakeInertia();
   void ApplyImpulse(BodyState& body, const Vector3& direction, const Vector3& spinPerImpulse, float impulse) const;
   Vector3 InverseInertia(const Vector3& vector) const;
 
   std::vector<Contact> contacts_;
   std::vector<Shape> placed_;
   Shape inertiaShape_;  // the first shape as placed in this substep
+  std::array<Vector3, 3> inverseInertia_;  // its world inverse inertia, by columns
   float mass_ = 1;
+  float inverseMass_ = 1;
   float rollingRadius_ = 0.5f;  // how far the first shape reaches from the centre
   bool pressed_ = false;
 };

@@ -38,10 +38,15 @@ Vector3 ForCapsule(const Capsule& capsule, float mass, const Vector3& vector) {
   return along / axial + (vector - along) / across;
 }
 
-Vector3 ForBox(const Box& box, float mass, const Vector3& vector) {
+// About the box's own axes.
+Vector3 BoxInertia(const Box& box, float mass) {
   const Vector3 half = Vector3::Max(box.halfExtents, Vector3(kMinimumExtent, kMinimumExtent, kMinimumExtent));
   const Vector3 squared = Vector3::Scale(half, half);
-  const Vector3 inertia = Vector3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * (mass / 3.0f);
+  return Vector3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * (mass / 3.0f);
+}
+
+Vector3 ForBox(const Box& box, float mass, const Vector3& vector) {
+  const Vector3 inertia = BoxInertia(box, mass);
   const Vector3 local = Quaternion::Inverse(box.rotation) * vector;
   return box.rotation * Vector3(local.x / inertia.x, local.y / inertia.y, local.z / inertia.z);
 }
@@ -52,6 +57,28 @@ Vector3 ApplyInverseInertia(const Shape& shape, float mass, const Vector3& vecto
   if (const auto* sphere = std::get_if<Sphere>(&shape)) return ForSphere(*sphere, mass, vector);
   if (const auto* capsule = std::get_if<Capsule>(&shape)) return ForCapsule(*capsule, mass, vector);
   return ForBox(std::get<Box>(shape), mass, vector);
+}
+
+std::array<Vector3, 3> InverseInertiaColumns(const Shape& shape, float mass) {
+  const Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+  const Box* box = std::get_if<Box>(&shape);
+  if (box == nullptr) {
+    return {ApplyInverseInertia(shape, mass, axes[0]), ApplyInverseInertia(shape, mass, axes[1]),
+            ApplyInverseInertia(shape, mass, axes[2])};
+  }
+  // The sum over the box's axes of axis (axis . v) / inertia about it: the
+  // rotation is taken once for all three columns.
+  const Vector3 inertia = BoxInertia(*box, mass);
+  const float inverse[3] = {1.0f / inertia.x, 1.0f / inertia.y, 1.0f / inertia.z};
+  std::array<Vector3, 3> columns{};
+  for (int k = 0; k < 3; ++k) {
+    const Vector3 axis = box->rotation * axes[k];
+    const Vector3 scaled = axis * inverse[k];
+    columns[0] += scaled * axis.x;
+    columns[1] += scaled * axis.y;
+    columns[2] += scaled * axis.z;
+  }
+  return columns;
 }
 
 }  // namespace engine

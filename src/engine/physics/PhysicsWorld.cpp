@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Finite.h"
 #include "engine/physics/MassProperties.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapePlacement.h"
@@ -18,6 +19,9 @@ constexpr float kCellSize = 2.0f;
 // Frames are cut into equal substeps no longer than this.
 constexpr float kMaxSubstep = 1.0f / 30.0f;
 constexpr int kMaxSubsteps = 16;
+// A longer frame (a hitch) is simulated as this long: the world slows down
+// instead of taking steps too long to hold contacts.
+constexpr float kLongestFrame = kMaxSubstep * kMaxSubsteps;
 // A body this still for this long goes to sleep.
 constexpr float kSleepSpeed = 0.05f;
 constexpr float kSleepSpin = 0.05f;
@@ -80,11 +84,13 @@ void PhysicsWorld::Register(Collider& collider) {
   Proxy& proxy = ProxyOf(collider);
   proxy = Proxy{};
   proxy.collider = &collider;
+  proxy.object = &collider.Object();
   proxy.serial = nextSerial_++;
   proxy.shape = collider.WorldShape();
   proxy.trigger = collider.IsTrigger();
   grid_.Insert(id, BoundsOf(proxy.shape));
   Classify(id);
+  NoteChanged(id);
   if (collider.MovesItself()) ClassifySubtree(collider.Object());
   if (IsObstacle(proxy)) WakeBodiesNear(grid_.Bounds(id));
 }
@@ -127,6 +133,7 @@ void PhysicsWorld::NoteTriggerChanged(Collider& collider) {
   const bool wasObstacle = IsObstacle(proxy);
   proxy.trigger = collider.IsTrigger();
   UpdateObstacleGrid(collider.proxy_);
+  NoteChanged(collider.proxy_);
   // Turning solid into trigger takes a support away; the other way round
   // puts one in a sleeping body's way.
   if (wasObstacle != IsObstacle(proxy)) WakeBodiesNear(grid_.Bounds(collider.proxy_));
@@ -152,13 +159,19 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   ClassifyRiders(&body);
 }
 
-Vector3 PhysicsWorld::SpinFromImpulse(const RigidBody& body, const Vector3& torqueImpulse) const {
+Vector3 PhysicsWorld::SpinFromImpulse(RigidBody& body, const Vector3& torqueImpulse) const {
   // The same collider the step takes its mass from: the first solid rider.
+  // Riders sit on the body's object or below it; walking those is cheaper
+  // than walking every moving collider for each throw.
   const Proxy* first = nullptr;
-  for (const int id : moving_) {
-    const Proxy& proxy = ProxyOf(id);
-    if (proxy.body != &body || proxy.trigger) continue;
-    if (first == nullptr || proxy.serial < first->serial) first = &proxy;
+  for (const SceneObject* object : SubtreeOf(body.Object())) {
+    for (const auto& component : object->Components()) {
+      const auto* collider = dynamic_cast<const Collider*>(component.get());
+      if (collider == nullptr || collider->proxy_ < 0) continue;
+      const Proxy& proxy = ProxyOf(collider->proxy_);
+      if (proxy.body != &body || proxy.trigger) continue;
+      if (first == nullptr || proxy.serial < first->serial) first = &proxy;
+    }
   }
   const Shape shape = first != nullptr ? first->shape : Shape{Sphere{}};
   return ApplyInverseInertia(shape, body.mass_, torqueImpulse);
@@ -185,6 +198,7 @@ void PhysicsWorld::Classify(int id) {
   }
   SetMoving(id, proxy.body != nullptr || proxy.mover != nullptr);
   UpdateObstacleGrid(id);
+  NoteChanged(id);
 }
 
 void PhysicsWorld::ClassifySubtree(SceneObject& root) {
@@ -221,6 +235,7 @@ void PhysicsWorld::SetMoving(int id, bool moving) {
 void PhysicsWorld::Sync(int id) {
   Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
   proxy.dirty = false;
+  NoteChanged(id);
   const Aabb before = grid_.Bounds(id);
   proxy.shape = proxy.collider->WorldShape();
   const Aabb after = BoundsOf(proxy.shape);
@@ -247,7 +262,7 @@ bool PhysicsWorld::IsObstacle(const Proxy& proxy) const {
 }
 
 bool PhysicsWorld::IsFindable(const Proxy& proxy) const {
-  return proxy.serial != 0 && !proxy.collider->Object().IsPendingDestroy();
+  return proxy.serial != 0 && !proxy.object->IsPendingDestroy();
 }
 
 bool PhysicsWorld::IsRegisteredAs(const Collider& collider, std::uint64_t serial) const {
@@ -280,9 +295,11 @@ void PhysicsWorld::SetGround(std::optional<float> height) {
 // The step.
 
 void PhysicsWorld::Step(float deltaTime) {
+  // Written so that NaN, like no time or negative time, simulates nothing.
+  const float simulated = deltaTime > 0 ? std::min(deltaTime, kLongestFrame) : 0.0f;
   SyncMovedStatics();
-  SyncBodies(deltaTime);
-  if (deltaTime > 0) Simulate(deltaTime);
+  SyncBodies(simulated);
+  if (simulated > 0) Simulate(simulated);
   UpdateTriggerPairs();
 }
 
@@ -323,12 +340,12 @@ void PhysicsWorld::SyncBodies(float deltaTime) {
     entry.position = position;
     entry.rotation = rotation;
     if (body->isKinematic_ != entry.wasKinematic) {
-      // What rested on it may lose its support, or gain one.
+      // What rested on its solid colliders may lose its support, or gain one.
       entry.wasKinematic = body->isKinematic_;
       for (const int id : moving_) {
         if (ProxyOf(id).body != body) continue;
         UpdateObstacleGrid(id);
-        WakeBodiesNear(grid_.Bounds(id));
+        if (!ProxyOf(id).trigger) WakeBodiesNear(grid_.Bounds(id));
       }
     }
   }
@@ -366,6 +383,8 @@ void PhysicsWorld::Simulate(float deltaTime) {
 void PhysicsWorld::AdvanceBody(BodyEntry& entry, float deltaTime, int substeps) {
   RigidBody& body = *entry.body;
   Transform& transform = body.GetTransform();
+  // Content may have written a rotation of another length.
+  entry.rotation = entry.rotation.Normalized();
   const Proxy* massProxy = nullptr;
   bodyShapes_.clear();
   Aabb reach{entry.position, entry.position};
@@ -399,6 +418,11 @@ void PhysicsWorld::AdvanceBody(BodyEntry& entry, float deltaTime, int substeps) 
   const Surroundings surroundings{gravity_, ground_, &obstacles_};
   solver_.Advance(state, material, bodyShapes_, surroundings, deltaTime, substeps);
 
+  if (!IsFinite(state.centerOfMass) || !IsFinite(state.rotation) || !IsFinite(state.velocity) ||
+      !IsFinite(state.angularVelocity)) {
+    // Speeds beyond what floats can carry: the body stops where it was.
+    state = BodyState{centerOfMass, entry.rotation, Vector3::Zero(), Vector3::Zero()};
+  }
   // The object's origin keeps its place relative to the centre of mass.
   const Vector3 originFromCenter = Quaternion::Inverse(entry.rotation) * (entry.position - centerOfMass);
   transform.SetPosition(state.centerOfMass + state.rotation * originFromCenter);
@@ -433,32 +457,47 @@ void PhysicsWorld::GatherObstacles(const BodyEntry& entry, const Aabb& reach) {
 // Triggers.
 
 bool PhysicsWorld::MayPair(const Proxy& a, const Proxy& b) const {
-  if (!IsFindable(b)) return false;
+  // The proxies' own fields first: reaching into the objects costs more.
   if (!a.trigger && !b.trigger) return false;
-  if (&a.collider->Object() == &b.collider->Object()) return false;
   // Parts of one moving thing do not trigger one another.
   const void* carrierA = a.body != nullptr ? static_cast<const void*>(a.body) : a.mover;
   const void* carrierB = b.body != nullptr ? static_cast<const void*>(b.body) : b.mover;
-  return carrierA == nullptr || carrierA != carrierB;
+  if (carrierA != nullptr && carrierA == carrierB) return false;
+  return a.object != b.object && IsFindable(b);
+}
+
+void PhysicsWorld::NoteChanged(int id) {
+  Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
+  proxy.changedAt = pairSearch_;
+  if (!proxy.moving) changedStatics_.push_back(id);
+}
+
+bool PhysicsWorld::IsResting(const Proxy& proxy) const {
+  return proxy.body != nullptr && proxy.body->sleeping_ && !proxy.body->isKinematic_ &&
+         proxy.changedAt != pairSearch_;
 }
 
 void PhysicsWorld::UpdateTriggerPairs() {
   pairs_.BeginStep();
-  // Every pair that can report has a moving side, so only moving colliders
-  // look around; a pair of two moving ones is taken from the earlier.
+  // Every pair that can report has a moving side, so moving colliders look
+  // around, except resting ones: their pairs are kept, and a static
+  // collider that changed looks for resting ones instead.
   for (const int id : moving_) {
     const Proxy& proxy = ProxyOf(id);
-    if (!IsFindable(proxy)) continue;
-    grid_.Query(grid_.Bounds(id), [&](int otherId) {
-      const Proxy& other = ProxyOf(otherId);
-      if (otherId == id || (other.moving && other.serial < proxy.serial) || !MayPair(proxy, other)) return;
-      if (!ShapesOverlap(proxy.shape, grid_.Bounds(id), other.shape, grid_.Bounds(otherId))) return;
-      const bool first = proxy.serial < other.serial;
-      const Proxy& a = first ? proxy : other;
-      const Proxy& b = first ? other : proxy;
-      pairs_.Add(TriggerPair{a.serial, b.serial, a.collider->GetHandle(), b.collider->GetHandle()});
-    });
+    if (IsFindable(proxy) && !IsResting(proxy)) FindPairsOf(id);
   }
+  // Listed once per change, and a slot may have been freed or reused since.
+  std::sort(changedStatics_.begin(), changedStatics_.end());
+  changedStatics_.erase(std::unique(changedStatics_.begin(), changedStatics_.end()), changedStatics_.end());
+  for (const int id : changedStatics_) {
+    const Proxy& proxy = ProxyOf(id);
+    if (proxy.serial != 0 && !proxy.moving && proxy.changedAt == pairSearch_ && IsFindable(proxy)) {
+      FindRestingPairsOf(id);
+    }
+  }
+  KeepRestingPairs();
+  changedStatics_.clear();
+  ++pairSearch_;  // what handlers change counts for the next search
   pairs_.Settle(entering_, leaving_);
   // Handlers may start another step's worth of changes; work on copies.
   const std::vector<TriggerPair> leaving = leaving_;
@@ -475,6 +514,53 @@ void PhysicsWorld::UpdateTriggerPairs() {
     pairs_.Insert(pair);
     DeliverPair(TriggerEvent::Enter, pair);
   }
+}
+
+void PhysicsWorld::FindPairsOf(int id) {
+  const Proxy& proxy = ProxyOf(id);
+  grid_.Query(grid_.Bounds(id), [&](int otherId) {
+    const Proxy& other = ProxyOf(otherId);
+    // A pair of two searching moving colliders is taken from the earlier.
+    const bool otherSearches = other.moving && !IsResting(other);
+    if (otherId == id || (otherSearches && other.serial < proxy.serial) || !MayPair(proxy, other)) return;
+    if (ShapesOverlap(proxy.shape, grid_.Bounds(id), other.shape, grid_.Bounds(otherId))) AddPair(proxy, other);
+  });
+}
+
+void PhysicsWorld::FindRestingPairsOf(int id) {
+  const Proxy& proxy = ProxyOf(id);
+  grid_.Query(grid_.Bounds(id), [&](int otherId) {
+    const Proxy& other = ProxyOf(otherId);
+    if (!other.moving || !IsResting(other) || !MayPair(proxy, other)) return;
+    if (ShapesOverlap(proxy.shape, grid_.Bounds(id), other.shape, grid_.Bounds(otherId))) AddPair(proxy, other);
+  });
+}
+
+void PhysicsWorld::KeepRestingPairs() {
+  // A side searches when it is moving and not resting, or a static that
+  // changed: such pairs were found anew above.
+  const auto searches = [&](const Proxy& proxy) {
+    return proxy.moving ? !IsResting(proxy) : proxy.changedAt == pairSearch_;
+  };
+  for (const TriggerPair& pair : pairs_.Touching()) {
+    const Collider* first = ColliderAt(pair.firstCollider);
+    const Collider* second = ColliderAt(pair.secondCollider);
+    if (first == nullptr || second == nullptr || !IsRegisteredAs(*first, pair.first) ||
+        !IsRegisteredAs(*second, pair.second)) {
+      continue;
+    }
+    const Proxy& a = ProxyOf(first->proxy_);
+    const Proxy& b = ProxyOf(second->proxy_);
+    if (searches(a) || searches(b) || !IsFindable(a) || !MayPair(a, b)) continue;
+    pairs_.Add(pair);
+  }
+}
+
+void PhysicsWorld::AddPair(const Proxy& a, const Proxy& b) {
+  const bool aFirst = a.serial < b.serial;
+  const Proxy& first = aFirst ? a : b;
+  const Proxy& second = aFirst ? b : a;
+  pairs_.Add(TriggerPair{first.serial, second.serial, first.collider->GetHandle(), second.collider->GetHandle()});
 }
 
 void PhysicsWorld::DeliverPair(TriggerEvent event, const TriggerPair& pair) {

@@ -72,6 +72,7 @@ class PhysicsWorld {
 
   struct Proxy {
     Collider* collider = nullptr;
+    const SceneObject* object = nullptr;  // the collider's, kept at hand
     std::uint64_t serial = 0;  // joining order; 0 for a free slot
     Shape shape;
     RigidBody* body = nullptr;          // the registered body it rides on
@@ -80,6 +81,9 @@ class PhysicsWorld {
     bool moving = false;                // synced every step
     bool inObstacleGrid = false;
     bool dirty = false;                 // to sync at the next step
+    // The pair search it last changed before (placed, resized, joined,
+    // turned trigger or solid, or given another carrier).
+    std::uint64_t changedAt = 0;
   };
   struct BodyEntry {
     RigidBody* body = nullptr;
@@ -99,7 +103,7 @@ class PhysicsWorld {
   void AddBody(RigidBody& body);
   void RemoveBody(RigidBody& body);
   // The change of angular velocity an angular impulse gives the body.
-  Vector3 SpinFromImpulse(const RigidBody& body, const Vector3& torqueImpulse) const;
+  Vector3 SpinFromImpulse(RigidBody& body, const Vector3& torqueImpulse) const;
 
   Proxy& ProxyOf(const Collider& collider);
   const Proxy& ProxyOf(int id) const { return proxies_[static_cast<std::size_t>(id)]; }
@@ -124,6 +128,14 @@ class PhysicsWorld {
   void AdvanceBody(BodyEntry& entry, float deltaTime, int substeps);
   void GatherObstacles(const BodyEntry& entry, const Aabb& reach);
   void UpdateTriggerPairs();
+  void NoteChanged(int id);
+  // A sleeping body's collider that has not changed: its pairs stand as
+  // they were, and it looks for none.
+  bool IsResting(const Proxy& proxy) const;
+  void FindPairsOf(int id);
+  void FindRestingPairsOf(int id);
+  void KeepRestingPairs();
+  void AddPair(const Proxy& a, const Proxy& b);
   bool MayPair(const Proxy& a, const Proxy& b) const;
   enum class TriggerEvent { Enter, Leave };
   void DeliverPair(TriggerEvent event, const TriggerPair& pair);
@@ -153,6 +165,8 @@ class PhysicsWorld {
   std::vector<BodyEntry> bodies_;
   std::vector<int> freeBodies_;
   TriggerPairs pairs_;
+  std::uint64_t pairSearch_ = 1;  // counts pair searches
+  std::vector<int> changedStatics_;  // since the last pair search
   ContactSolver solver_;
   // Scratch kept between steps.
   std::vector<SceneObject*> movedObjects_;

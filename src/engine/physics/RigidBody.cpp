@@ -1,17 +1,21 @@
 #include "engine/physics/RigidBody.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/physics/Finite.h"
 
 namespace engine {
 
 void RigidBody::SetVelocity(const Vector3& velocity) {
+  if (!IsFinite(velocity)) return;
   velocity_ = velocity;
   WakeUp();
 }
 
 void RigidBody::SetAngularVelocity(const Vector3& angularVelocity) {
+  if (!IsFinite(angularVelocity)) return;
   angularVelocity_ = angularVelocity;
   WakeUp();
 }
@@ -28,15 +32,21 @@ void RigidBody::SetKinematic(bool kinematic) {
   WakeUp();
 }
 
-void RigidBody::SetMass(float mass) { mass_ = std::max(mass, 1e-4f); }
+void RigidBody::SetMass(float mass) {
+  if (std::isfinite(mass)) mass_ = std::max(mass, 1e-4f);
+}
 
 void RigidBody::AddImpulse(const Vector3& impulse) {
-  velocity_ += impulse / mass_;
+  const Vector3 velocity = velocity_ + impulse / mass_;
+  if (!IsFinite(velocity)) return;
+  velocity_ = velocity;
   WakeUp();
 }
 
 void RigidBody::AddTorqueImpulse(const Vector3& torqueImpulse) {
-  angularVelocity_ += GetEngine().GetPhysics().SpinFromImpulse(*this, torqueImpulse);
+  const Vector3 angularVelocity = angularVelocity_ + GetEngine().GetPhysics().SpinFromImpulse(*this, torqueImpulse);
+  if (!IsFinite(angularVelocity)) return;
+  angularVelocity_ = angularVelocity;
   WakeUp();
 }
 

@@ -18,7 +18,7 @@ class RigidBody : public ComponentOf<RigidBody> {
   }
 
   // World space; angular velocity in radians per second. Writing either
-  // wakes the body.
+  // wakes the body. Writes and impulses that are not finite are ignored.
   const Vector3& Velocity() const { return velocity_; }
   void SetVelocity(const Vector3& velocity);
   const Vector3& AngularVelocity() const { return angularVelocity_; }
@@ -32,7 +32,7 @@ class RigidBody : public ComponentOf<RigidBody> {
   void SetKinematic(bool kinematic);
 
   float Mass() const { return mass_; }
-  // Kept above a small positive floor.
+  // Kept above a small positive floor; a value that is not finite is ignored.
   void SetMass(float mass);
   // Fractions of speed lost per second (linear and angular).
   float Drag() const { return drag_; }

@@ -32,6 +32,7 @@ class TriggerPairs {
   // Takes out every touching pair of the collider.
   void Drop(std::uint64_t serial, std::vector<TriggerPair>& dropped);
   bool Empty() const { return touching_.empty(); }
+  const std::vector<TriggerPair>& Touching() const { return touching_; }
 
  private:
   std::vector<TriggerPair> touching_;

@@ -9,6 +9,11 @@ using namespace geometry_test;
 
 using OverlapCase = PairCase<bool>;
 
+// kTurnedBox with its rotation at twice unit length.
+const Quaternion kTurn = Quaternion::Euler(0, 45, 0);
+const Shape kLongRotationBox =
+    MakeBox({0, 0, 0}, {0.5f, 0.5f, 0.5f}, Quaternion(2 * kTurn.x, 2 * kTurn.y, 2 * kTurn.z, 2 * kTurn.w));
+
 class OverlapsTest : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(OverlapsTest, AgreesInBothOrders) {
@@ -40,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"sphere by box edge", kUnitBox, MakeSphere({1.3f, 1.3f, 0}, 1), false},
         OverlapCase{"sphere by turned box corner", kTurnedBox, MakeSphere({1.2f, 0, 0}, 0.5f), true},
         OverlapCase{"sphere off turned box corner", kTurnedBox, MakeSphere({1.21f, 0, 0}, 0.5f), false},
+        // A rotation of another length turns the box all the same.
+        OverlapCase{"sphere by long-rotation box corner", kLongRotationBox, MakeSphere({1.2f, 0, 0}, 0.5f), true},
+        OverlapCase{"sphere off long-rotation box corner", kLongRotationBox, MakeSphere({1.21f, 0, 0}, 0.5f), false},
         OverlapCase{"capsule through box", kUnitBox, MakeCapsule({-3, 0, 0}, {3, 0, 0}, 0.1f), true},
         OverlapCase{"capsule lying on box", kUnitBox, MakeCapsule({-3, 0.75f, 0.2f}, {3, 0.75f, 0.2f}, 0.25f), true},
         OverlapCase{"capsule diagonal past box edge", kUnitBox, MakeCapsule({0, 1.5f, 0}, {1.5f, 0, 0}, 0.3f), false},

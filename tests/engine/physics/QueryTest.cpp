@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -112,6 +113,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Ray{"FromUnderTheGround", {5, -2, 0}, {1, 0, 0}, 20, kAllLayers, "", 0},
                       Ray{"UpIntoNothing", {5, 5, 0}, {0, 1, 0}, 20, kAllLayers, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Content may write a rotation that is not of unit length; it turns the
+// shape and never stretches it.
+TEST(ColliderRotationTest, RotationOfAnyLengthOnlyTurnsTheShape) {
+  Engine engine;
+  engine.GetLog().SetEchoToStandardError(false);
+  const Quaternion turn = Quaternion::Euler(0, 45, 0);
+  const Quaternion longTurn(turn.x * 2, turn.y * 2, turn.z * 2, turn.w * 2);
+  SceneObject& box = engine.GetScene().CreateObject("Box");
+  box.GetTransform().SetRotation(longTurn);
+  box.AddComponent<BoxCollider>();
+  SceneObject& capsule = engine.GetScene().CreateObject("Capsule");
+  capsule.GetTransform().SetPosition({0, 0, 10});
+  capsule.GetTransform().SetRotation(longTurn);
+  capsule.AddComponent<CapsuleCollider>().SetDirection(CapsuleCollider::kX);
+  engine.RunFrame(kFrameTime);
+  // The turned unit box reaches 0.707 along x, the capsule 1 along its axis.
+  struct Probe {
+    Vector3 center;
+    bool hits;
+  };
+  const Vector3 capsuleEnd = Vector3(0, 0, 10) + turn * Vector3::Right();
+  for (const Probe& probe : {Probe{{0.75f, 0, 0}, false}, Probe{{0.65f, 0, 0}, true},
+                             Probe{capsuleEnd + turn * Vector3::Right() * 0.1f, false},
+                             Probe{capsuleEnd - turn * Vector3::Right() * 0.1f, true}}) {
+    std::vector<Collider*> found;
+    engine.GetPhysics().OverlapSphere(probe.center, 0.01f, kAllLayers, found);
+    EXPECT_EQ(!found.empty(), probe.hits) << probe.center.x << ", " << probe.center.z;
+  }
+}
 
 }  // namespace
 }  // namespace engine::testing

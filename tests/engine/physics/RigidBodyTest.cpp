@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -135,6 +137,20 @@ TEST_F(RigidBodyTest, SleepingBodyWakesWhenItsSupportGoesOrMoves) {
   EXPECT_LT(piece.GetTransform().Position().y, 0.5f);
 }
 
+TEST_F(RigidBodyTest, TurningATriggerBodyKinematicLeavesSleepersBeside) {
+  // Only solid colliders hold things up: a trigger's body turning kinematic
+  // or free takes no support away.
+  SceneObject& piece = MakePiece("Piece", {0, 0.15f, 0});
+  SceneObject& sensor = MakeBox("Sensor", {0, 0.3f, 0}, {1, 1, 1}, true);
+  auto& sensorBody = sensor.AddComponent<RigidBody>();
+  sensorBody.SetUseGravity(false);
+  RunFrames(30);
+  ASSERT_TRUE(piece.GetComponent<RigidBody>()->IsSleeping());
+  sensorBody.SetKinematic(true);
+  RunFrames(1);
+  EXPECT_TRUE(piece.GetComponent<RigidBody>()->IsSleeping());
+}
+
 TEST_F(RigidBodyTest, BodyAddedAtRunTimeStartsFalling) {
   SceneObject& crate = MakeBox("Crate", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, false);
   RunFrames(5);
@@ -167,6 +183,59 @@ TEST_F(RigidBodyTest, TeleportIsTakenAndWakesTheBody) {
   EXPECT_FALSE(piece.GetComponent<RigidBody>()->IsSleeping());
   EXPECT_EQ(piece.GetTransform().Position().x, 4.0f);
   EXPECT_LT(piece.GetTransform().Position().y, 3.0f);
+}
+
+// Frame times the step may be handed: nothing, backwards, broken or a long
+// hitch. None may fling, sink or break a piece falling onto a thin floor.
+struct OddFrame {
+  const char* name;
+  float deltaTime;
+};
+void PrintTo(const OddFrame& value, std::ostream* out) { *out << value.name; }
+
+class OddFrameTest : public RigidBodyTest, public ::testing::WithParamInterface<OddFrame> {};
+
+TEST_P(OddFrameTest, PieceStaysSoundAndStillLandsOnAThinFloor) {
+  Physics().SetGround(std::nullopt);
+  MakeBox("Floor", {0, 0, 0}, {4, 0.2f, 4}, false);
+  SceneObject& piece = MakePiece("Piece", {0, 0.6f, 0});
+  RunFrames(2);
+  engine.RunFrame(GetParam().deltaTime);
+  const Vector3 after = piece.GetTransform().Position();
+  EXPECT_TRUE(std::isfinite(after.SqrLength()));
+  EXPECT_GT(after.y, 0.2f);
+  RunFrames(60);
+  EXPECT_NEAR(piece.GetTransform().Position().y, 0.25f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, OddFrameTest,
+                         ::testing::Values(OddFrame{"Zero", 0.0f}, OddFrame{"Negative", -0.5f},
+                                           OddFrame{"NotANumber", std::numeric_limits<float>::quiet_NaN()},
+                                           OddFrame{"Infinite", std::numeric_limits<float>::infinity()},
+                                           OddFrame{"Huge", 1e30f}, OddFrame{"LongHitch", 5.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RigidBodyTest, NonFiniteWritesAreIgnoredAndHugeSpeedsStayFinite) {
+  SceneObject& piece = MakePiece("Piece", {0, 1, 0});
+  auto& body = *piece.GetComponent<RigidBody>();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  body.SetVelocity({nan, 0, 0});
+  body.SetAngularVelocity({0, infinity, 0});
+  body.AddImpulse({0, nan, 0});
+  body.AddTorqueImpulse({infinity, 0, 0});
+  EXPECT_EQ(body.Velocity(), Vector3::Zero());
+  EXPECT_EQ(body.AngularVelocity(), Vector3::Zero());
+  RunFrames(60);
+  EXPECT_NEAR(piece.GetTransform().Position().y, 0.15f, 0.01f);
+
+  body.SetVelocity({0, -3e38f, 3e38f});
+  body.SetAngularVelocity({3e38f, 0, 0});
+  RunFrames(3);
+  const Vector3 position = piece.GetTransform().Position();
+  EXPECT_TRUE(std::isfinite(position.SqrLength()) && std::isfinite(body.Velocity().SqrLength()));
+  EXPECT_TRUE(std::isfinite(piece.GetTransform().Rotation().w));
+  EXPECT_GE(position.y, 0.0f);
 }
 
 // Pieces thrown over a box floor and a kinematic ramp, in a fresh engine.

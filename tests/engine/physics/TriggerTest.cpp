@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsTestSupport.h"
 
@@ -149,6 +151,56 @@ TEST_F(TriggerTest, TwoMovingTriggersPairOnce) {
   b.GetComponent<SphereCollider>()->SetTrigger(true);
   RunFrames(2);
   EXPECT_THAT(TakeJournal(), ElementsAre("A:Enter:B", "B:Enter:A"));
+}
+
+// A sleeping piece stops looking for pairs; whatever changes around it must
+// still start and end them, and its own pairs must hold while it sleeps.
+TEST_F(TriggerTest, SleepingPieceKeepsItsPairsAndSeesTheWorldChangeAroundIt) {
+  SceneObject& piece = MakePiece("Piece", {0, 0.15f, 0});
+  piece.AddComponent<TriggerLog>(journal);
+  SceneObject& zone = MakeZone("Zone", {0, 0.5f, 0});
+  RunFrames(30);
+  ASSERT_TRUE(piece.GetComponent<RigidBody>()->IsSleeping());
+  EXPECT_THAT(TakeJournal(), ElementsAre("Zone:Enter:Piece", "Piece:Enter:Zone"));
+
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    std::vector<std::string> expected;
+  };
+  const std::vector<std::string> leaves{"Zone:Leave:Piece", "Piece:Leave:Zone"};
+  const std::vector<std::string> enters{"Zone:Enter:Piece", "Piece:Enter:Zone"};
+  auto& box = *zone.GetComponent<BoxCollider>();
+  SceneObject* sweeper = nullptr;
+  const Change changes[] = {
+      {"nothing", [] {}, {}},
+      {"zone moved away", [&] { zone.GetTransform().SetPosition({3, 0.5f, 0}); }, leaves},
+      {"zone grown back over it", [&] { box.SetSize({7, 1, 1}); }, enters},
+      {"zone shrunk", [&] { box.SetSize({1, 1, 1}); }, leaves},
+      {"zone moved back", [&] { zone.GetTransform().SetPosition({0, 0.5f, 0}); }, enters},
+      {"zone hidden", [&] { zone.SetActive(false); }, {"Piece:Leave:Zone"}},
+      {"zone shown", [&] { zone.SetActive(true); }, enters},
+      // Joined after the piece: the sweeper must not leave the pair to it.
+      {"sweeper made afar",
+       [&] {
+         sweeper = &MakeZone("Sweeper", {5, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
+         sweeper->AddComponent<RigidBody>().SetKinematic(true);
+       },
+       {}},
+      {"sweeper arrives", [&] { sweeper->GetTransform().SetPosition({0, 0.5f, 0}); },
+       {"Sweeper:Enter:Piece", "Piece:Enter:Sweeper", "Zone:Enter:Sweeper", "Sweeper:Enter:Zone"}},
+      {"sweeper passes on", [&] { sweeper->GetTransform().SetPosition({5, 0.5f, 0}); },
+       {"Sweeper:Leave:Piece", "Piece:Leave:Sweeper", "Zone:Leave:Sweeper", "Sweeper:Leave:Zone"}},
+      {"piece destroyed", [&] { GetScene().Destroy(piece); }, {"Zone:Leave:Piece"}},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    RunFrames(3);
+    EXPECT_THAT(TakeJournal(), ::testing::ElementsAreArray(change.expected)) << change.name;
+    if (GetScene().FindByPath("Piece") != nullptr) {
+      EXPECT_TRUE(piece.GetComponent<RigidBody>()->IsSleeping()) << change.name;
+    }
+  }
 }
 
 }  // namespace
