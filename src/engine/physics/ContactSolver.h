@@ -7,6 +7,7 @@
 #include "engine/geometry/Shapes.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyMaterial.h"
 
 namespace engine {
 
@@ -19,15 +20,6 @@ struct BodyState {
   Quaternion rotation;
   Vector3 velocity;
   Vector3 angularVelocity;
-};
-
-struct BodyMaterial {
-  float mass = 1;
-  float drag = 0;
-  float angularDrag = 0;
-  float bounciness = 0;
-  float friction = 0;
-  bool useGravity = true;
 };
 
 struct Obstacle {
@@ -89,7 +81,7 @@ class ContactSolver {
 
   std::vector<Contact> contacts_;
   std::vector<Shape> placed_;
-  Shape inertiaShape_;  // the first shape as placed in this substep
+  Shape inertiaShape_;                     // the first shape as placed in this substep
   std::array<Vector3, 3> inverseInertia_;  // its world inverse inertia, by columns
   float mass_ = 1;
   float inverseMass_ = 1;

@@ -174,7 +174,7 @@ Vector3 PhysicsWorld::SpinFromImpulse(RigidBody& body, const Vector3& torqueImpu
     }
   }
   const Shape shape = first != nullptr ? first->shape : Shape{Sphere{}};
-  return ApplyInverseInertia(shape, body.mass_, torqueImpulse);
+  return ApplyInverseInertia(shape, body.material_.mass, torqueImpulse);
 }
 
 // Classification: what a collider rides on decides when it is synced and
@@ -413,10 +413,8 @@ void PhysicsWorld::AdvanceBody(BodyEntry& entry, float deltaTime, int substeps) 
   const float travel = (state.velocity.Length() + state.angularVelocity.Length() * farthest) * deltaTime +
                        0.5f * gravity_.Length() * deltaTime * deltaTime + kObstacleMargin;
   GatherObstacles(entry, reach.Expanded(travel));
-  const BodyMaterial material{body.mass_, body.drag_, body.angularDrag_, body.bounciness_, body.friction_,
-                              body.useGravity_};
   const Surroundings surroundings{gravity_, ground_, &obstacles_};
-  solver_.Advance(state, material, bodyShapes_, surroundings, deltaTime, substeps);
+  solver_.Advance(state, body.material_, bodyShapes_, surroundings, deltaTime, substeps);
 
   if (!IsFinite(state.centerOfMass) || !IsFinite(state.rotation) || !IsFinite(state.velocity) ||
       !IsFinite(state.angularVelocity)) {
@@ -443,7 +441,8 @@ void PhysicsWorld::AdvanceBody(BodyEntry& entry, float deltaTime, int substeps) 
 }
 
 void PhysicsWorld::GatherObstacles(const BodyEntry& entry, const Aabb& reach) {
-  Collect(obstacleGrid_, reach, [&](const Proxy& proxy) { return proxy.body != entry.body; }, found_);
+  Collect(
+      obstacleGrid_, reach, [&](const Proxy& proxy) { return proxy.body != entry.body; }, found_);
   obstacles_.clear();
   for (const int id : found_) {
     const Proxy& proxy = ProxyOf(id);
@@ -473,8 +472,7 @@ void PhysicsWorld::NoteChanged(int id) {
 }
 
 bool PhysicsWorld::IsResting(const Proxy& proxy) const {
-  return proxy.body != nullptr && proxy.body->sleeping_ && !proxy.body->isKinematic_ &&
-         proxy.changedAt != pairSearch_;
+  return proxy.body != nullptr && proxy.body->sleeping_ && !proxy.body->isKinematic_ && proxy.changedAt != pairSearch_;
 }
 
 void PhysicsWorld::UpdateTriggerPairs() {
@@ -654,10 +652,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   const Vector3 end = origin + unit * maxDistance;
   Collect(
       grid_, Aabb{Vector3::Min(origin, end), Vector3::Max(origin, end)},
-      [&](const Proxy& proxy) {
-        return !proxy.trigger && InMask(mask, proxy.collider->Object().Layer());
-      },
-      found_);
+      [&](const Proxy& proxy) { return !proxy.trigger && InMask(mask, proxy.collider->Object().Layer()); }, found_);
   bool any = false;
   for (const int id : found_) {
     const auto candidate = engine::Raycast(ProxyOf(id).shape, origin, unit, maxDistance);

@@ -21,8 +21,8 @@ void RigidBody::SetAngularVelocity(const Vector3& angularVelocity) {
 }
 
 void RigidBody::SetUseGravity(bool useGravity) {
-  if (useGravity_ == useGravity) return;
-  useGravity_ = useGravity;
+  if (material_.useGravity == useGravity) return;
+  material_.useGravity = useGravity;
   WakeUp();
 }
 
@@ -33,11 +33,11 @@ void RigidBody::SetKinematic(bool kinematic) {
 }
 
 void RigidBody::SetMass(float mass) {
-  if (std::isfinite(mass)) mass_ = std::max(mass, 1e-4f);
+  if (std::isfinite(mass)) material_.mass = std::max(mass, 1e-4f);
 }
 
 void RigidBody::AddImpulse(const Vector3& impulse) {
-  const Vector3 velocity = velocity_ + impulse / mass_;
+  const Vector3 velocity = velocity_ + impulse / material_.mass;
   if (!IsFinite(velocity)) return;
   velocity_ = velocity;
   WakeUp();

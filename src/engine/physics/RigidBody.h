@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyMaterial.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,26 +27,26 @@ class RigidBody : public ComponentOf<RigidBody> {
   const Vector3& AngularVelocity() const { return angularVelocity_; }
   void SetAngularVelocity(const Vector3& angularVelocity);
 
-  bool UseGravity() const { return useGravity_; }
+  bool UseGravity() const { return material_.useGravity; }
   void SetUseGravity(bool useGravity);
   // Moved only by its transform (tweens, game code), never by physics; other
   // bodies rest on it and are carried by its motion.
   bool IsKinematic() const { return isKinematic_; }
   void SetKinematic(bool kinematic);
 
-  float Mass() const { return mass_; }
+  float Mass() const { return material_.mass; }
   // Kept above a small positive floor; a value that is not finite is ignored.
   void SetMass(float mass);
   // Fractions of speed lost per second (linear and angular).
-  float Drag() const { return drag_; }
-  void SetDrag(float drag) { drag_ = drag; }
-  float AngularDrag() const { return angularDrag_; }
-  void SetAngularDrag(float angularDrag) { angularDrag_ = angularDrag; }
+  float Drag() const { return material_.drag; }
+  void SetDrag(float drag) { SetIfFinite(material_.drag, drag); }
+  float AngularDrag() const { return material_.angularDrag; }
+  void SetAngularDrag(float angularDrag) { SetIfFinite(material_.angularDrag, angularDrag); }
   // Share of the approach speed kept after a hard impact, 0..1.
-  float Bounciness() const { return bounciness_; }
-  void SetBounciness(float bounciness) { bounciness_ = bounciness; }
-  float Friction() const { return friction_; }
-  void SetFriction(float friction) { friction_ = friction; }
+  float Bounciness() const { return material_.bounciness; }
+  void SetBounciness(float bounciness) { SetIfFinite(material_.bounciness, bounciness); }
+  float Friction() const { return material_.friction; }
+  void SetFriction(float friction) { SetIfFinite(material_.friction, friction); }
 
   // Velocity change = impulse / mass, at the centre of mass.
   void AddImpulse(const Vector3& impulse);
@@ -64,16 +67,15 @@ class RigidBody : public ComponentOf<RigidBody> {
 
   Vector3 velocity_;
   Vector3 angularVelocity_;
-  float mass_ = 1.0f;
-  float drag_ = 0.0f;
-  float angularDrag_ = 0.05f;
-  float bounciness_ = 0.25f;
-  float friction_ = 0.6f;
-  bool useGravity_ = true;
+  static void SetIfFinite(float& setting, float value) {
+    if (std::isfinite(value)) setting = value;
+  }
+
+  BodyMaterial material_;
   bool isKinematic_ = false;
   bool sleeping_ = false;
   float stillTime_ = 0;  // how long it has been nearly still
-  int slot_ = -1;  // the world's slot while registered
+  int slot_ = -1;        // the world's slot while registered
 };
 
 }  // namespace engine

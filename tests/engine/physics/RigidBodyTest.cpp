@@ -224,7 +224,17 @@ TEST_F(RigidBodyTest, NonFiniteWritesAreIgnoredAndHugeSpeedsStayFinite) {
   body.SetAngularVelocity({0, infinity, 0});
   body.AddImpulse({0, nan, 0});
   body.AddTorqueImpulse({infinity, 0, 0});
+  body.SetMass(nan);
+  body.SetDrag(nan);
+  body.SetAngularDrag(infinity);
+  body.SetBounciness(nan);
+  body.SetFriction(-infinity);
   EXPECT_EQ(body.Velocity(), Vector3::Zero());
+  EXPECT_EQ(body.Mass(), 1.0f);
+  EXPECT_EQ(body.Drag(), 0.0f);
+  EXPECT_EQ(body.AngularDrag(), 0.05f);
+  EXPECT_EQ(body.Bounciness(), 0.25f);
+  EXPECT_EQ(body.Friction(), 0.6f);
   EXPECT_EQ(body.AngularVelocity(), Vector3::Zero());
   RunFrames(60);
   EXPECT_NEAR(piece.GetTransform().Position().y, 0.15f, 0.01f);
