@@ -48,7 +48,7 @@ struct Animator::StepSpan {
 
 void Animator::Describe(ComponentTypeBuilder<Animator>& type) {
   type.Name("Animator")
-      .Operation("Play", &Animator::PlayOperation)
+      .Operation("PlayState", &Animator::PlayOperation)
       .Operation("SetTrigger", &Animator::SetTriggerOperation);
 }
 

@@ -25,7 +25,7 @@ namespace engine {
 // dormant tree's when it wakes), put the default state in place with default
 // parameters. Hiding the object pauses the animator: state, time and
 // parameters are kept and it resumes where it was when shown again. Content
-// may call its operations "Play" and "SetTrigger" (a string each).
+// may call its operations "PlayState" and "SetTrigger" (a string each).
 class Animator : public ComponentOf<Animator> {
  public:
   static void Describe(ComponentTypeBuilder<Animator>& type);

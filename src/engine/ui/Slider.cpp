@@ -63,8 +63,13 @@ float Slider::Capped(float value) const {
   const float high = High();
   if (std::isnan(value)) return low;
   const float capped = Clamp(value, low, high);
+  const float lowestWhole = std::ceil(low);
+  const float highestWhole = std::floor(high);
+  // A range with no whole number in it keeps values unrounded rather than
+  // leave the range.
+  if (!wholeNumbers_ || lowestWhole > highestWhole) return capped;
   // Rounding a capped value can step past a fractional end of the range.
-  return wholeNumbers_ ? Clamp(std::round(capped), std::ceil(low), std::floor(high)) : capped;
+  return Clamp(std::round(capped), lowestWhole, highestWhole);
 }
 
 void Slider::Notify() {

@@ -126,7 +126,7 @@ TEST_F(AnimatorTest, ContentCanPlayStatesAndSetTriggersByOperation) {
   Animator& animator = MakeActor(Door());
   EXPECT_EQ(CallOperation(animator.Object(), "SetTrigger", std::string("Open")), 1);
   EXPECT_TRUE(animator.IsTriggerSet("Open"));
-  CallOperation(animator.Object(), "Play", std::string("Opening"));
+  CallOperation(animator.Object(), "PlayState", std::string("Opening"));
   EXPECT_TRUE(animator.IsInState("Opening"));
 }
 

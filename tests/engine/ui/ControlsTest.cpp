@@ -67,6 +67,13 @@ TEST_F(SliderTest, WholeNumbersRoundEveryWrite) {
   // A range with fractional ends still gives whole numbers inside it.
   slider->SetMaxValue(3.5f);
   EXPECT_EQ(slider->Value(), 3);
+  // One with no whole number in it keeps values inside, unrounded.
+  slider->SetMinValue(0.2f);
+  slider->SetMaxValue(0.8f);
+  for (const float written : {0.2f, 0.5f, 0.8f}) {
+    slider->SetValue(written);
+    EXPECT_EQ(slider->Value(), written);
+  }
 }
 
 TEST_F(SliderTest, NotifiesOncePerActualChange) {
