@@ -8,17 +8,24 @@ namespace engine {
 
 int CallOperation(SceneObject& object, std::string_view name, const OperationArgument& argument) {
   if (object.IsPendingDestroy()) return 0;
-  // An operation may add components to the object, so walk a snapshot and
-  // re-check each one is still there.
-  std::vector<Ref<Component>> targets;
+  // An operation may add or destroy components of the object, so walk a
+  // snapshot and re-check each one is still there. Types live for the whole
+  // run, so the operation found once stays valid.
+  struct Target {
+    Ref<Component> component;
+    const Operation* operation;
+  };
+  std::vector<Target> targets;
   for (const auto& component : object.Components()) {
-    if (component->Type().FindOperation(name) != nullptr) targets.emplace_back(component.get());
+    if (const Operation* operation = component->Type().FindOperation(name)) {
+      targets.push_back({Ref<Component>(component.get()), operation});
+    }
   }
   int called = 0;
-  for (const Ref<Component>& target : targets) {
-    Component* component = target.Get();
+  for (const Target& target : targets) {
+    Component* component = target.component.Get();
     if (component == nullptr || object.IsPendingDestroy()) continue;
-    component->Type().FindOperation(name)->invoke(*component, argument);
+    target.operation->invoke(*component, argument);
     ++called;
   }
   return called;
