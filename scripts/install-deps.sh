@@ -14,6 +14,7 @@ packages=(
   libbullet-dev  # only the physics benchmark's comparison links it
   pkg-config     # finds it
   nlohmann-json3-dev
+  libcli11-dev  # the gleaner command line
   emscripten
   nodejs
   node-acorn  # em++ -O2 runs its JavaScript optimizer, which requires acorn

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DisplaySettings.h"
 #include "engine/core/GameTime.h"
+#include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/PreferencesStorage.h"
@@ -59,6 +60,7 @@ class Engine {
   GameTime& GetTime() { return time_; }
   Random& GetRandom() { return random_; }
   Log& GetLog() { return log_; }
+  Journal& GetJournal() { return journal_; }
   Display& GetDisplay() { return display_; }
   Preferences& GetPreferences() { return preferences_; }
   RoutineScheduler& GetRoutines() { return routines_; }
@@ -78,6 +80,7 @@ class Engine {
   GameTime time_;
   Random random_;
   Log log_;
+  Journal journal_;
   Display display_;
   std::unique_ptr<PreferencesStorage> preferencesStorage_;
   Preferences preferences_;

@@ -101,6 +101,18 @@ class ComponentOf : public Base {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
   const ComponentType& Type() const override { return ComponentTypeOf<Derived>(); }
+  // Declared reference fields repoint themselves; a type with references it
+  // does not declare adds them in an override that calls this one.
+  void VisitReferences(ReferenceVisitor& visitor) override {
+    const ComponentType& type = ComponentTypeOf<Derived>();
+    if (!type.HoldsReferences()) return;
+    for (const FieldDeclaration& field : type.Fields()) {
+      if (field.visit) field.visit(*this, visitor);
+    }
+  }
 };
 
 }  // namespace engine
+
+// Every component type describes itself; the builder comes with the base.
+#include "engine/scene/ComponentTypeBuilder.h"  // IWYU pragma: export

@@ -3,18 +3,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <variant>
 #include <vector>
+
+#include "engine/scene/FieldType.h"
+#include "engine/scene/FieldValue.h"
+#include "engine/scene/OperationArgument.h"
 
 namespace engine {
 
 class Component;
-
-// What an operation called by name (a clip event, a bound button) is given.
-using OperationArgument = std::variant<std::monostate, bool, int, float, std::string>;
-
-enum class OperationParameter { None, Bool, Int, Float, String };
+class ReferenceVisitor;
 
 struct Operation {
   std::string name;
@@ -24,89 +22,44 @@ struct Operation {
   std::function<void(Component&, const OperationArgument&)> invoke;
 };
 
-// The one declaration of a component type: its name and the operations that
-// content may call on it by name.
+// A field as content and the trace see it, with the accessors that reach it
+// on a component of the type.
+struct FieldDeclaration {
+  FieldSchema schema;
+  std::function<FieldValue(const Component&)> get;
+  std::function<void(Component&, const FieldValue&)> set;    // empty for state
+  std::function<void(Component&, ReferenceVisitor&)> visit;  // empty without references
+};
+
+// The one declaration of a component type: its name, its fields and the
+// operations content may call on it by name. Loaders, validation, clip
+// events, interface bindings, template copies and the trace all read it.
 class ComponentType {
  public:
   const std::string& Name() const { return name_; }
+  const std::vector<FieldDeclaration>& Fields() const { return fields_; }
+  const FieldDeclaration* FindField(std::string_view name) const;
   const std::vector<Operation>& Operations() const { return operations_; }
   const Operation* FindOperation(std::string_view name) const;
+  bool HoldsReferences() const { return holdsReferences_; }
+  bool HasTracedFields() const { return hasTracedFields_; }
 
  private:
   template <class T>
   friend class ComponentTypeBuilder;
+  template <class T>
+  friend const ComponentType& ComponentTypeOf();
 
   std::string name_;
+  std::vector<FieldDeclaration> fields_;
   std::vector<Operation> operations_;
+  bool holdsReferences_ = false;
+  bool hasTracedFields_ = false;
 };
 
-namespace detail {
-
-template <typename Parameter>
-constexpr OperationParameter ParameterOf() {
-  using Plain = std::remove_cvref_t<Parameter>;
-  if constexpr (std::is_same_v<Plain, bool>) return OperationParameter::Bool;
-  if constexpr (std::is_same_v<Plain, int>) return OperationParameter::Int;
-  if constexpr (std::is_same_v<Plain, float>) return OperationParameter::Float;
-  if constexpr (std::is_same_v<Plain, std::string>) return OperationParameter::String;
-}
-
-template <typename Parameter>
-std::remove_cvref_t<Parameter> ArgumentAs(const OperationArgument& argument) {
-  using Plain = std::remove_cvref_t<Parameter>;
-  if (const auto* value = std::get_if<Plain>(&argument)) return *value;
-  return Plain{};
-}
-
-}  // namespace detail
-
-// Handed to a component type's `static void Describe(ComponentTypeBuilder<T>&)`.
+// Built once per type from its `static void Describe(ComponentTypeBuilder<T>&)`
+// when it has one (see ComponentTypeBuilder.h).
 template <class T>
-class ComponentTypeBuilder {
- public:
-  explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
-
-  ComponentTypeBuilder& Name(std::string name) {
-    type_.name_ = std::move(name);
-    return *this;
-  }
-
-  ComponentTypeBuilder& Operation(std::string name, void (T::*operation)()) {
-    return Add(std::move(name), OperationParameter::None,
-               [operation](Component& target, const OperationArgument&) { (static_cast<T&>(target).*operation)(); });
-  }
-
-  template <typename Parameter>
-  ComponentTypeBuilder& Operation(std::string name, void (T::*operation)(Parameter)) {
-    constexpr OperationParameter kind = detail::ParameterOf<Parameter>();
-    static_assert(kind != OperationParameter::None, "operations take a bool, int, float or string");
-    return Add(std::move(name), kind, [operation](Component& target, const OperationArgument& argument) {
-      (static_cast<T&>(target).*operation)(detail::ArgumentAs<Parameter>(argument));
-    });
-  }
-
- private:
-  ComponentTypeBuilder& Add(std::string name, OperationParameter parameter,
-                            std::function<void(Component&, const OperationArgument&)> invoke) {
-    type_.operations_.push_back({std::move(name), parameter, std::move(invoke)});
-    return *this;
-  }
-
-  ComponentType& type_;
-};
-
-// Built once per type from its Describe, when it has one.
-template <class T>
-const ComponentType& ComponentTypeOf() {
-  static const ComponentType type = [] {
-    ComponentType described;
-    if constexpr (requires(ComponentTypeBuilder<T> & builder) { T::Describe(builder); }) {
-      ComponentTypeBuilder<T> builder(described);
-      T::Describe(builder);
-    }
-    return described;
-  }();
-  return type;
-}
+const ComponentType& ComponentTypeOf();
 
 }  // namespace engine

@@ -12,7 +12,7 @@ std::vector<std::uint32_t>& HandleTable::FreeSlots() {
   return free;
 }
 
-Handle HandleTable::Register(void* thing) {
+Handle HandleTable::Register(void* thing, HandleKind kind) {
   auto& slots = Slots();
   auto& free = FreeSlots();
   std::uint32_t index;
@@ -24,6 +24,7 @@ Handle HandleTable::Register(void* thing) {
     free.pop_back();
   }
   slots[index].thing = thing;
+  slots[index].kind = kind;
   return Handle{index, slots[index].generation};
 }
 
@@ -42,6 +43,11 @@ void* HandleTable::Resolve(Handle handle) {
   if (handle.index >= slots.size()) return nullptr;
   const Slot& slot = slots[handle.index];
   return slot.generation == handle.generation ? slot.thing : nullptr;
+}
+
+void* HandleTable::Resolve(Handle handle, HandleKind kind) {
+  void* thing = Resolve(handle);
+  return thing != nullptr && Slots()[handle.index].kind == kind ? thing : nullptr;
 }
 
 }  // namespace engine

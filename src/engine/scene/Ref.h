@@ -12,7 +12,7 @@ namespace engine {
 // thing is destroyed, so no field ever dangles.
 template <class T>
 class Ref {
-  static_assert(std::is_same_v<T, SceneObject> || std::is_base_of_v<Component, T>);
+  static_assert(std::disjunction_v<std::is_same<T, SceneObject>, std::is_base_of<Component, T>>);
 
  public:
   Ref() = default;
@@ -20,7 +20,8 @@ class Ref {
   Ref(T& thing) : handle_(thing.GetHandle()) {}                                 // NOLINT: so does a reference
 
   T* Get() const {
-    void* thing = HandleTable::Resolve(handle_);
+    constexpr HandleKind kind = std::is_same_v<T, SceneObject> ? HandleKind::Object : HandleKind::Component;
+    void* thing = HandleTable::Resolve(handle_, kind);
     if (thing == nullptr) return nullptr;
     if constexpr (std::is_same_v<T, SceneObject>) {
       return static_cast<SceneObject*>(thing);

@@ -61,7 +61,7 @@ SceneObject& Scene::CreateTemplate(std::string name, SceneObject* parent) {
 SceneObject& Scene::Make(std::string name, SceneObject* parent, bool isTemplate, bool live) {
   std::unique_ptr<SceneObject> made(new SceneObject(engine_, std::move(name), isTemplate));
   SceneObject& object = *made;
-  object.handle_ = HandleTable::Register(&object);
+  object.handle_ = HandleTable::Register(&object, HandleKind::Object);
   object.order_ = nextOrder_++;
   object.awake_ = live;
   objects_.push_back(std::move(made));
@@ -77,7 +77,7 @@ SceneObject& Scene::Make(std::string name, SceneObject* parent, bool isTemplate,
 }
 
 void Scene::Register(Component& component) {
-  component.handle_ = HandleTable::Register(&component);
+  component.handle_ = HandleTable::Register(&component, HandleKind::Component);
   component.order_ = nextOrder_++;
   if (component.owner_->isTemplate_) return;
   frameSteppers_.push_back(&component);
@@ -181,7 +181,16 @@ void Scene::UpdateActivityFlags(const std::vector<SceneObject*>& subtree) {
 
 void Scene::RefreshActivity(SceneObject& root) {
   const std::vector<SceneObject*> subtree = SubtreeOf(root);
+  std::vector<SceneObject*> changed;
+  if (activityChanged_.SubscriberCount() > 0) {
+    for (SceneObject* object : subtree) {
+      const SceneObject* parent = object->parent_;
+      const bool active = object->activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+      if (object->awake_ && active != object->activeInHierarchy_) changed.push_back(object);
+    }
+  }
   UpdateActivityFlags(subtree);
+  for (SceneObject* object : changed) activityChanged_.Emit(*object, object->activeInHierarchy_);
   // Hooks may flip activity again; each call checks the state as it is now,
   // and a component's own flag keeps activation and deactivation paired.
   for (SceneObject* object : subtree) {
@@ -204,6 +213,7 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
     delayedDestroys_.push_back(DelayedDestroy{engine_.GetTime().Now() + delaySeconds, object.handle_});
     return;
   }
+  if (!replacingStage_ && !closing_) destroyed_.Emit(object);
   // Every object is queued, not just the root, so a child moved out of the
   // doomed tree before the flush still goes.
   for (SceneObject* doomed : SubtreeOf(object)) {
@@ -331,12 +341,14 @@ void Scene::CompactChildrenOfParentsLeft() {
 }
 
 void Scene::DestroyStageObjects() {
+  replacingStage_ = true;
   for (SceneObject* root : Roots()) {
     if (!root->survivesStageLoads_) Destroy(*root);
   }
   for (const auto& object : objects_) {
     if (object->isTemplate_ && object->parent_ == nullptr && !object->handle_.IsNull()) Destroy(*object);
   }
+  replacingStage_ = false;
   FlushDestroyed();
 }
 

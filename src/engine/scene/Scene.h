@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
@@ -66,6 +67,13 @@ class Scene {
   void DestroyAll();
   bool IsClosing() const { return closing_; }
 
+  // For observers (the trace), which must not change the scene: an awake
+  // object's activity in the hierarchy flipping through SetActive or a new
+  // parent, before the hooks run; and an object (the root of what goes) being
+  // destroyed by game code. Stage loads and teardown report nothing.
+  Signal<SceneObject&, bool>& ActivityChanged() { return activityChanged_; }
+  Signal<SceneObject&>& Destroyed() { return destroyed_; }
+
   // Hands over the objects whose placement changed since the last call, in
   // the order they first moved, and clears their marks. Their descendants
   // moved with them. Objects destroyed since are left out.
@@ -121,6 +129,9 @@ class Scene {
   std::uint64_t nextOrder_ = 1;
   bool removedSinceCompaction_ = false;
   bool closing_ = false;  // everything is being torn down for good
+  bool replacingStage_ = false;
+  Signal<SceneObject&, bool> activityChanged_;
+  Signal<SceneObject&> destroyed_;
 };
 
 // Every object of a subtree, parents before children.

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace engine {
+
+namespace detail {
+
+template <typename Parameter>
+constexpr OperationParameter ParameterOf() {
+  using Plain = std::remove_cvref_t<Parameter>;
+  if constexpr (std::is_same_v<Plain, bool>) return OperationParameter::Bool;
+  if constexpr (std::is_same_v<Plain, int>) return OperationParameter::Int;
+  if constexpr (std::is_same_v<Plain, float>) return OperationParameter::Float;
+  if constexpr (std::is_same_v<Plain, std::string>) return OperationParameter::String;
+}
+
+template <typename Parameter>
+std::remove_cvref_t<Parameter> ArgumentAs(const OperationArgument& argument) {
+  using Plain = std::remove_cvref_t<Parameter>;
+  if (const auto* value = std::get_if<Plain>(&argument)) return *value;
+  return Plain{};
+}
+
+}  // namespace detail
+
+// Handed to a component type's `static void Describe(ComponentTypeBuilder<T>&)`.
+// Fields are declared in the order content writes them (a slider's range
+// before its value); the modifiers after a field apply to that field.
+template <class T>
+class ComponentTypeBuilder {
+ public:
+  explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
+
+  ComponentTypeBuilder& Name(std::string name) {
+    type_.name_ = std::move(name);
+    return *this;
+  }
+
+  // An authored field held in a member (of T or of a base family class).
+  template <class Owner, class M>
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
+    FieldDeclaration& field = Add<M>(std::move(name));
+    field.get = [member](const Component& component) { return FieldCodec<M>::Get(Cast(component).*member); };
+    field.set = [member](Component& component, const FieldValue& value) {
+      FieldCodec<M>::Set(Cast(component).*member, value);
+    };
+    AddVisit<M>(field, member);
+    return *this;
+  }
+
+  // An authored field behind a getter and a setter, for values a component
+  // checks or reacts to when written.
+  template <class Owner, class Got, class Given>
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Property(std::string name, Got (Owner::*getter)() const,
+                                                                      void (Owner::*setter)(Given)) {
+    using M = std::remove_cvref_t<Given>;
+    static_assert(!FieldCodec<M>::kHoldsReferences, "reference fields are plain members, so copies can repoint them");
+    FieldDeclaration& field = Add<M>(std::move(name));
+    field.get = [getter](const Component& component) { return FieldCodec<M>::Get((Cast(component).*getter)()); };
+    field.set = [setter](Component& component, const FieldValue& value) {
+      M written{};
+      FieldCodec<M>::Set(written, value);
+      (Cast(component).*setter)(std::move(written));
+    };
+    return *this;
+  }
+
+  // Runtime state the trace may read; content never writes it.
+  template <class Owner, class M>
+  requires std::is_base_of_v<Owner, T> &&
+      (!std::is_function_v<M>)ComponentTypeBuilder& State(std::string name, M Owner::*member) {
+    FieldDeclaration& field = Add<M>(std::move(name));
+    field.schema.authored = false;
+    field.get = [member](const Component& component) { return FieldCodec<M>::Get(Cast(component).*member); };
+    return *this;
+  }
+  template <class Owner, class Got>
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& State(std::string name, Got (Owner::*getter)() const) {
+    using M = std::remove_cvref_t<Got>;
+    FieldDeclaration& field = Add<M>(std::move(name));
+    field.schema.authored = false;
+    field.get = [getter](const Component& component) { return FieldCodec<M>::Get((Cast(component).*getter)()); };
+    return *this;
+  }
+
+  // A reference or asset that must be set, or a list that must not be empty.
+  ComponentTypeBuilder& Required() {
+    Last().required = true;
+    return *this;
+  }
+  ComponentTypeBuilder& Range(double minimum, double maximum) {
+    Last().minimum = minimum;
+    Last().maximum = maximum;
+    return *this;
+  }
+  ComponentTypeBuilder& AtLeast(double minimum) {
+    Last().minimum = minimum;
+    return *this;
+  }
+  // A list of records whose entries must not share a value of `member`.
+  ComponentTypeBuilder& UniqueBy(std::string member) {
+    Last().uniqueMember = std::move(member);
+    return *this;
+  }
+  // The trace reports each change of the field as `event`.
+  ComponentTypeBuilder& Traced(std::string event) {
+    Last().traceEvent = std::move(event);
+    type_.hasTracedFields_ = true;
+    return *this;
+  }
+
+  template <class Owner>
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Operation(std::string name, void (Owner::*operation)()) {
+    return AddOperation(std::move(name), OperationParameter::None,
+                        [operation](Component& target, const OperationArgument&) { (Cast(target).*operation)(); });
+  }
+
+  template <class Owner, typename Parameter>
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Operation(std::string name,
+                                                                       void (Owner::*operation)(Parameter)) {
+    constexpr OperationParameter kind = detail::ParameterOf<Parameter>();
+    static_assert(kind != OperationParameter::None, "operations take a bool, int, float or string");
+    return AddOperation(std::move(name), kind, [operation](Component& target, const OperationArgument& argument) {
+      (Cast(target).*operation)(detail::ArgumentAs<Parameter>(argument));
+    });
+  }
+
+ private:
+  static T& Cast(Component& component) { return static_cast<T&>(component); }
+  static const T& Cast(const Component& component) { return static_cast<const T&>(component); }
+
+  template <class M>
+  FieldDeclaration& Add(std::string name) {
+    FieldDeclaration& field = type_.fields_.emplace_back();
+    field.schema.name = std::move(name);
+    field.schema.type = FieldCodec<M>::Type();
+    return field;
+  }
+  template <class M, class Owner>
+  void AddVisit(FieldDeclaration& field, M Owner::*member) {
+    if constexpr (FieldCodec<M>::kHoldsReferences) {
+      field.visit = [member](Component& component, ReferenceVisitor& visitor) {
+        FieldCodec<M>::Visit(Cast(component).*member, visitor);
+      };
+      type_.holdsReferences_ = true;
+    }
+  }
+  FieldSchema& Last() { return type_.fields_.back().schema; }
+
+  ComponentTypeBuilder& AddOperation(std::string name, OperationParameter parameter,
+                                     std::function<void(Component&, const OperationArgument&)> invoke) {
+    type_.operations_.push_back({std::move(name), parameter, std::move(invoke)});
+    return *this;
+  }
+
+  ComponentType& type_;
+};
+
+template <class T>
+const ComponentType& ComponentTypeOf() {
+  static const ComponentType type = [] {
+    ComponentType described;
+    if constexpr (requires(ComponentTypeBuilder<T> & builder) { T::Describe(builder); }) {
+      ComponentTypeBuilder<T> builder(described);
+      T::Describe(builder);
+      if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        const T sample{};
+        for (FieldDeclaration& field : described.fields_) field.schema.defaultValue = field.get(sample);
+      }
+    }
+    return described;
+  }();
+  return type;
+}
+
+}  // namespace engine
