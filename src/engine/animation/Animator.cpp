@@ -48,6 +48,10 @@ struct Animator::StepSpan {
 
 void Animator::Describe(ComponentTypeBuilder<Animator>& type) {
   type.Name("Animator")
+      .Property("controller", &Animator::Controller, &Animator::SetController)
+      .Required()
+      .Field("speed", &Animator::speed)
+      .AtLeast(0)
       .Operation("PlayState", &Animator::PlayOperation)
       .Operation("SetTrigger", &Animator::SetTriggerOperation);
 }

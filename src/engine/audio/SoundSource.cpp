@@ -36,6 +36,13 @@ void SoundSource::ForEachVoice(Action action) {
 
 void SoundSource::Describe(ComponentTypeBuilder<SoundSource>& type) {
   type.Name("SoundSource")
+      .Field("clip", &SoundSource::clip)
+      .Field("loop", &SoundSource::loop)
+      .Field("playOnActivate", &SoundSource::playOnActivate)
+      .Property("volume", &SoundSource::Volume, &SoundSource::SetVolume)
+      .Range(0, 1)
+      .Property("pitch", &SoundSource::Pitch, &SoundSource::SetPitch)
+      .AtLeast(0)
       .Operation("Play", &SoundSource::Play)
       .Operation("Pause", &SoundSource::Pause)
       .Operation("UnPause", &SoundSource::UnPause)

@@ -17,7 +17,15 @@ class VirtualJoystick : public ComponentOf<VirtualJoystick>,
                         public PointerDragHandler,
                         public PointerReleaseHandler {
  public:
-  static void Describe(ComponentTypeBuilder<VirtualJoystick>& type) { type.Name("VirtualJoystick"); }
+  static void Describe(ComponentTypeBuilder<VirtualJoystick>& type) {
+    type.Name("VirtualJoystick")
+        .Field("handleRange", &VirtualJoystick::handleRange)
+        .AtLeast(1)
+        .Field("deadZone", &VirtualJoystick::deadZone)
+        .Range(0, 1)
+        .Field("floating", &VirtualJoystick::floating)
+        .Field("knob", &VirtualJoystick::knob);
+  }
 
   // Pixels of drag from the centre that give full tilt; taken as at least 1.
   float handleRange = 100.0f;
@@ -41,8 +49,6 @@ class VirtualJoystick : public ComponentOf<VirtualJoystick>,
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
-
-  void VisitReferences(ReferenceVisitor& visitor) override { visitor.Visit(knob.MutableHandle()); }
 
  protected:
   void OnCreate() override;

@@ -6,7 +6,9 @@ namespace engine {
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
  public:
-  static void Describe(ComponentTypeBuilder<BoxCollider>& type) { type.Name("BoxCollider"); }
+  static void Describe(ComponentTypeBuilder<BoxCollider>& type) {
+    DescribeColliderFields(type.Name("BoxCollider")).Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
+  }
 
   // Full edge lengths in the object's local space.
   const Vector3& Size() const { return size_; }

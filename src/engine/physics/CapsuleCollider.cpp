@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+
+constexpr Enumerator kCapsuleAxes[] = {{"X", 0}, {"Y", 1}, {"Z", 2}};
+
+}  // namespace
+
+std::span<const Enumerator> EnumeratorsOf(CapsuleAxis) { return kCapsuleAxes; }
+
 void CapsuleCollider::SetRadius(float radius) {
   radius_ = radius;
   ShapeChanged();
@@ -17,8 +25,8 @@ void CapsuleCollider::SetHeight(float height) {
   ShapeChanged();
 }
 
-void CapsuleCollider::SetDirection(int axis) {
-  direction_ = axis == kX || axis == kZ ? axis : kY;
+void CapsuleCollider::SetDirection(CapsuleAxis axis) {
+  direction_ = axis == CapsuleAxis::X || axis == CapsuleAxis::Z ? axis : CapsuleAxis::Y;
   ShapeChanged();
 }
 
@@ -27,11 +35,11 @@ Shape CapsuleCollider::WorldShape() const {
   const Vector3 scale = transform.LossyScale();
   const float scales[3] = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
   const Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
-  const float along = scales[direction_];
-  const float across = std::max(scales[(direction_ + 1) % 3], scales[(direction_ + 2) % 3]);
+  const int along = static_cast<int>(direction_);
+  const float across = std::max(scales[(along + 1) % 3], scales[(along + 2) % 3]);
   const float radius = std::fabs(radius_) * across;
-  const float halfSegment = std::max(std::fabs(height_) * along * 0.5f - radius, 0.0f);
-  const Vector3 axis = transform.Rotation().Normalized() * axes[direction_];
+  const float halfSegment = std::max(std::fabs(height_) * scales[along] * 0.5f - radius, 0.0f);
+  const Vector3 axis = transform.Rotation().Normalized() * axes[along];
   const Vector3 center = transform.TransformPoint(Center());
   return Capsule{center - axis * halfSegment, center + axis * halfSegment, radius};
 }

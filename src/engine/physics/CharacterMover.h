@@ -22,7 +22,20 @@ struct CollisionFlags {
 // body: gravity is the game's business (Move down while not grounded).
 class CharacterMover : public ComponentOf<CharacterMover, Collider> {
  public:
-  static void Describe(ComponentTypeBuilder<CharacterMover>& type) { type.Name("CharacterMover"); }
+  static void Describe(ComponentTypeBuilder<CharacterMover>& type) {
+    DescribeColliderFields(type.Name("CharacterMover"))
+        .Property("radius", &CharacterMover::Radius, &CharacterMover::SetRadius)
+        .AtLeast(0)
+        .Property("height", &CharacterMover::Height, &CharacterMover::SetHeight)
+        .AtLeast(0)
+        .Field("slopeLimit", &CharacterMover::slopeLimit)
+        .Range(0, 90)
+        .Field("stepOffset", &CharacterMover::stepOffset)
+        .AtLeast(0)
+        .Field("skinWidth", &CharacterMover::skinWidth)
+        .AtLeast(0)
+        .Field("collisionMask", &CharacterMover::collisionMask);
+  }
 
   // The capsule stands on the object's origin: centre (0, height / 2, 0).
   CharacterMover();

@@ -36,6 +36,13 @@ class Collider : public Component {
   Collider() = default;
   Collider(const Collider& other) : Component(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
 
+  // The settings every collider type declares ahead of its own shape's.
+  template <class T>
+  static ComponentTypeBuilder<T>& DescribeColliderFields(ComponentTypeBuilder<T>& type) {
+    return type.Property("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger)
+        .Property("center", &Collider::Center, &Collider::SetCenter);
+  }
+
   // Call after any change of size; the world takes it at its next step.
   void ShapeChanged();
   void OnActivate() override;

@@ -17,7 +17,20 @@ namespace engine {
 class RigidBody : public ComponentOf<RigidBody> {
  public:
   static void Describe(ComponentTypeBuilder<RigidBody>& type) {
-    type.Name("RigidBody").Operation("WakeUp", &RigidBody::WakeUp);
+    type.Name("RigidBody")
+        .Property("mass", &RigidBody::Mass, &RigidBody::SetMass)
+        .AtLeast(0)
+        .Property("useGravity", &RigidBody::UseGravity, &RigidBody::SetUseGravity)
+        .Property("isKinematic", &RigidBody::IsKinematic, &RigidBody::SetKinematic)
+        .Property("drag", &RigidBody::Drag, &RigidBody::SetDrag)
+        .AtLeast(0)
+        .Property("angularDrag", &RigidBody::AngularDrag, &RigidBody::SetAngularDrag)
+        .AtLeast(0)
+        .Property("bounciness", &RigidBody::Bounciness, &RigidBody::SetBounciness)
+        .Range(0, 1)
+        .Property("friction", &RigidBody::Friction, &RigidBody::SetFriction)
+        .AtLeast(0)
+        .Operation("WakeUp", &RigidBody::WakeUp);
   }
 
   // World space; angular velocity in radians per second. Writing either

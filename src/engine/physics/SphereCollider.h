@@ -7,7 +7,11 @@ namespace engine {
 // Scaled by the largest of the object's scale factors, so it stays round.
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
  public:
-  static void Describe(ComponentTypeBuilder<SphereCollider>& type) { type.Name("SphereCollider"); }
+  static void Describe(ComponentTypeBuilder<SphereCollider>& type) {
+    DescribeColliderFields(type.Name("SphereCollider"))
+        .Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius)
+        .AtLeast(0);
+  }
 
   float Radius() const { return radius_; }
   void SetRadius(float radius);

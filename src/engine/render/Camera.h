@@ -21,7 +21,17 @@ class Camera : public ComponentOf<Camera, RenderMember<Camera, &RenderSettings::
     Vector3 direction;  // unit length
   };
 
-  static void Describe(ComponentTypeBuilder<Camera>& type) { type.Name("Camera"); }
+  static void Describe(ComponentTypeBuilder<Camera>& type) {
+    type.Name("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Range(1, 179)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .AtLeast(0.01)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .AtLeast(0.01)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Property("depthTextureMode", &Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode);
+  }
 
   // The first active camera, in creation order, whose object is tagged
   // "MainCamera" and not about to be destroyed; null when there is none.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "engine/scene/FieldType.h"
 
 namespace engine {
 
@@ -21,6 +24,9 @@ constexpr DepthTextureMode operator&(DepthTextureMode a, DepthTextureMode b) {
 constexpr DepthTextureMode operator~(DepthTextureMode mode) {
   return static_cast<DepthTextureMode>(~static_cast<std::uint8_t>(mode) & 0x7u);
 }
+// Content names one mode; code combines them.
+std::span<const Enumerator> EnumeratorsOf(DepthTextureMode);
+
 // Whether every flag of `flags` is set in `modes`.
 constexpr bool HasFlags(DepthTextureMode modes, DepthTextureMode flags) { return (modes & flags) == flags; }
 

@@ -16,7 +16,11 @@ namespace engine {
 // neutral value.
 class MeshRenderer : public ComponentOf<MeshRenderer, RenderMember<MeshRenderer, &RenderSettings::MeshRenderers>> {
  public:
-  static void Describe(ComponentTypeBuilder<MeshRenderer>& type) { type.Name("MeshRenderer"); }
+  static void Describe(ComponentTypeBuilder<MeshRenderer>& type) {
+    type.Name("MeshRenderer")
+        .Field("visible", &MeshRenderer::visible)
+        .Property("material", &MeshRenderer::SharedMaterial, &MeshRenderer::SetSharedMaterial);
+  }
 
   bool visible = true;
 

@@ -56,10 +56,11 @@ class ComponentTypeBuilder {
   }
 
   // An authored field behind a getter and a setter, for values a component
-  // checks or reacts to when written.
-  template <class Owner, class Got, class Given>
+  // checks or reacts to when written. What the setter returns (whether it
+  // took the value, say) is dropped: content is checked before it is written.
+  template <class Owner, class Got, class Given, class Result>
   requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Property(std::string name, Got (Owner::*getter)() const,
-                                                                      void (Owner::*setter)(Given)) {
+                                                                      Result (Owner::*setter)(Given)) {
     using M = std::remove_cvref_t<Given>;
     static_assert(!FieldCodec<M>::kHoldsReferences, "reference fields are plain members, so copies can repoint them");
     FieldDeclaration& field = Add<M>(std::move(name));

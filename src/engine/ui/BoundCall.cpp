@@ -14,8 +14,4 @@ void InvokeBoundCalls(const std::vector<BoundCall>& calls, const OperationArgume
   }
 }
 
-void VisitBoundCalls(std::vector<BoundCall>& calls, ReferenceVisitor& visitor) {
-  for (BoundCall& call : calls) visitor.Visit(call.target.MutableHandle());
-}
-
 }  // namespace engine

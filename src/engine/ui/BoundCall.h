@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class ReferenceVisitor;
-
 // A named operation on an object, called when a control fires: how content
 // wires a button to the game without code.
 struct BoundCall {
@@ -21,6 +19,5 @@ struct BoundCall {
 // Calls each in turn; a target that is gone is skipped. With `argument`
 // each call gets it in place of its own.
 void InvokeBoundCalls(const std::vector<BoundCall>& calls, const OperationArgument* argument = nullptr);
-void VisitBoundCalls(std::vector<BoundCall>& calls, ReferenceVisitor& visitor);
 
 }  // namespace engine

@@ -14,7 +14,9 @@ namespace engine {
 // or release handlers (a press effect) hear the press and the release.
 class Button : public ComponentOf<Button, Selectable>, public PointerClickHandler {
  public:
-  static void Describe(ComponentTypeBuilder<Button>& type) { type.Name("Button").Operation("Click", &Button::Click); }
+  static void Describe(ComponentTypeBuilder<Button>& type) {
+    DescribeSelectableFields(type.Name("Button")).Field("onClick", &Button::onClick).Operation("Click", &Button::Click);
+  }
 
   Signal<>& Clicked() { return clicked_.Subscribers(); }
   // Called after the subscribers, in order, unless they destroyed the button.
@@ -27,7 +29,6 @@ class Button : public ComponentOf<Button, Selectable>, public PointerClickHandle
   void Click();
 
   void OnPointerClick(const PointerEvent& event) override;
-  void VisitReferences(ReferenceVisitor& visitor) override { VisitBoundCalls(onClick, visitor); }
 
  private:
   ComponentSignal<> clicked_;

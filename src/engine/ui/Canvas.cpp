@@ -5,6 +5,15 @@
 
 namespace engine {
 
+namespace {
+
+constexpr Enumerator kCanvasSpaces[] = {{"Screen", static_cast<int>(CanvasSpace::Screen)},
+                                        {"World", static_cast<int>(CanvasSpace::World)}};
+
+}  // namespace
+
+std::span<const Enumerator> EnumeratorsOf(CanvasSpace) { return kCanvasSpaces; }
+
 void Canvas::SetSpace(CanvasSpace space) { Relayout(space_, space); }
 
 void Canvas::SetWorldSize(const Vector2& size) { Relayout(worldSize_, size); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -13,6 +14,7 @@ namespace engine {
 // the scene (under a rock, say) and its Transform scales its pixels into the
 // world: a scale of 0.01 gives 100 pixels to a unit.
 enum class CanvasSpace { Screen, World };
+std::span<const Enumerator> EnumeratorsOf(CanvasSpace);
 
 // The root of an interface tree. Canvases draw by sort order, the higher
 // over the lower, and by creation order when that is equal; inside a canvas
@@ -21,7 +23,13 @@ enum class CanvasSpace { Screen, World };
 // its layout places it at the origin, unturned and unscaled.
 class Canvas : public ComponentOf<Canvas> {
  public:
-  static void Describe(ComponentTypeBuilder<Canvas>& type) { type.Name("Canvas"); }
+  static void Describe(ComponentTypeBuilder<Canvas>& type) {
+    type.Name("Canvas")
+        .Field("sortOrder", &Canvas::sortOrder)
+        .Property("space", &Canvas::Space, &Canvas::SetSpace)
+        .Property("worldSize", &Canvas::WorldSize, &Canvas::SetWorldSize)
+        .Property("worldPivot", &Canvas::WorldPivot, &Canvas::SetWorldPivot);
+  }
 
   int sortOrder = 0;
 

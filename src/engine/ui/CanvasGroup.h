@@ -11,7 +11,13 @@ class SceneObject;
 // the pointer pass through it.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
  public:
-  static void Describe(ComponentTypeBuilder<CanvasGroup>& type) { type.Name("CanvasGroup"); }
+  static void Describe(ComponentTypeBuilder<CanvasGroup>& type) {
+    type.Name("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Range(0, 1)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksPointer", &CanvasGroup::blocksPointer);
+  }
 
   float alpha = 1;
   // Off: buttons and sliders below show and take presses but do nothing.

@@ -26,7 +26,14 @@ class SceneObject;
 // moved and turned directly.
 class ElementRect : public ComponentOf<ElementRect> {
  public:
-  static void Describe(ComponentTypeBuilder<ElementRect>& type) { type.Name("ElementRect"); }
+  static void Describe(ComponentTypeBuilder<ElementRect>& type) {
+    type.Name("ElementRect")
+        .Property("anchorMin", &ElementRect::AnchorMin, &ElementRect::SetAnchorMin)
+        .Property("anchorMax", &ElementRect::AnchorMax, &ElementRect::SetAnchorMax)
+        .Property("pivot", &ElementRect::Pivot, &ElementRect::SetPivot)
+        .Property("anchoredPosition", &ElementRect::AnchoredPosition, &ElementRect::SetAnchoredPosition)
+        .Property("sizeDelta", &ElementRect::SizeDelta, &ElementRect::SetSizeDelta);
+  }
 
   const Vector2& AnchorMin() const { return anchorMin_; }
   const Vector2& AnchorMax() const { return anchorMax_; }

@@ -15,6 +15,13 @@ class Graphic : public Component {
 
   // The colour as drawn: alpha multiplied by the canvas groups above.
   Color ShownColor() const;
+
+ protected:
+  // The settings every graphic type declares ahead of its own.
+  template <class T>
+  static ComponentTypeBuilder<T>& DescribeGraphicFields(ComponentTypeBuilder<T>& type) {
+    return type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+  }
 };
 
 }  // namespace engine

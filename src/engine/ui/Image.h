@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
@@ -9,11 +10,18 @@ namespace engine {
 
 // How a partly filled image is cut; None shows it whole.
 enum class FillMethod { None, Horizontal, Vertical, Radial };
+std::span<const Enumerator> EnumeratorsOf(FillMethod);
 
 // A picture (or a plain colour when there is none) filling its element.
 class Image : public ComponentOf<Image, Graphic> {
  public:
-  static void Describe(ComponentTypeBuilder<Image>& type) { type.Name("Image"); }
+  static void Describe(ComponentTypeBuilder<Image>& type) {
+    DescribeGraphicFields(type.Name("Image"))
+        .Field("picture", &Image::picture)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount)
+        .Range(0, 1);
+  }
 
   std::shared_ptr<const Picture> picture;
   FillMethod fillMethod = FillMethod::None;

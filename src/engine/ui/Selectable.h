@@ -19,6 +19,12 @@ class Selectable : public Component {
   bool IsInteractable() const;
 
  protected:
+  // The settings every control type declares ahead of its own.
+  template <class T>
+  static ComponentTypeBuilder<T>& DescribeSelectableFields(ComponentTypeBuilder<T>& type) {
+    return type.Field("interactable", &Selectable::interactable);
+  }
+
   // A control's type that overrides this calls it first.
   void OnCreate() override { announcing_ = false; }
 

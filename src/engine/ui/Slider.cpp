@@ -13,7 +13,16 @@ float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 float Along(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
+constexpr Enumerator kSliderDirections[] = {
+    {"LeftToRight", static_cast<int>(SliderDirection::LeftToRight)},
+    {"RightToLeft", static_cast<int>(SliderDirection::RightToLeft)},
+    {"BottomToTop", static_cast<int>(SliderDirection::BottomToTop)},
+    {"TopToBottom", static_cast<int>(SliderDirection::TopToBottom)},
+};
+
 }  // namespace
+
+std::span<const Enumerator> EnumeratorsOf(SliderDirection) { return kSliderDirections; }
 
 float Slider::NormalizedValue() const { return InverseLerp(Low(), High(), value_); }
 
@@ -39,12 +48,6 @@ void Slider::SetValue(float value) {
 void Slider::SetValueWithoutNotify(float value) { Store(value); }
 
 void Slider::SetNormalizedValue(float normalized) { SetValue(Lerp(Low(), High(), normalized)); }
-
-void Slider::VisitReferences(ReferenceVisitor& visitor) {
-  visitor.Visit(fillRect.MutableHandle());
-  visitor.Visit(handleRect.MutableHandle());
-  VisitBoundCalls(onValueChanged, visitor);
-}
 
 bool Slider::Store(float value) {
   const float capped = Capped(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 // The way a slider's value grows across its rect.
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+std::span<const Enumerator> EnumeratorsOf(SliderDirection);
 
 // A value in a range, shown by a fill that grows and a handle that slides;
 // pressing or dragging on it sets the value when it is interactable.
@@ -22,7 +24,18 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 class Slider : public ComponentOf<Slider, Selectable>, public PointerPressHandler, public PointerDragHandler {
  public:
   static void Describe(ComponentTypeBuilder<Slider>& type) {
-    type.Name("Slider").Operation("SetValue", &Slider::SetValue);
+    // The range before the value, which is capped as it is written; an
+    // authored value is where the slider starts, not a change to announce.
+    DescribeSelectableFields(type.Name("Slider"))
+        .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify)
+        .Field("direction", &Slider::direction)
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Operation("SetValue", &Slider::SetValue);
   }
 
   float MinValue() const { return minValue_; }
@@ -57,7 +70,6 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerPressHandle
 
   void OnPointerDown(const PointerEvent& event) override { TakePointer(event); }
   void OnDrag(const PointerEvent& event) override { TakePointer(event); }
-  void VisitReferences(ReferenceVisitor& visitor) override;
 
  protected:
   void OnActivate() override { ShowValue(); }

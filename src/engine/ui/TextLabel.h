@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -18,12 +19,18 @@ enum class TextAlignment {
   LowerCenter,
   LowerRight,
 };
+std::span<const Enumerator> EnumeratorsOf(TextAlignment);
 
 // A line of text drawn in its element's rect; fill it with FormatText.
 class TextLabel : public ComponentOf<TextLabel, Graphic> {
  public:
   static void Describe(ComponentTypeBuilder<TextLabel>& type) {
-    type.Name("TextLabel").Operation("SetText", &TextLabel::SetText);
+    DescribeGraphicFields(type.Name("TextLabel"))
+        .Field("text", &TextLabel::text)
+        .Field("fontSize", &TextLabel::fontSize)
+        .AtLeast(0)
+        .Field("alignment", &TextLabel::alignment)
+        .Operation("SetText", &TextLabel::SetText);
   }
 
   void SetText(std::string newText) { text = std::move(newText); }

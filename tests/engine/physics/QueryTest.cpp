@@ -127,7 +127,7 @@ TEST(ColliderRotationTest, RotationOfAnyLengthOnlyTurnsTheShape) {
   SceneObject& capsule = engine.GetScene().CreateObject("Capsule");
   capsule.GetTransform().SetPosition({0, 0, 10});
   capsule.GetTransform().SetRotation(longTurn);
-  capsule.AddComponent<CapsuleCollider>().SetDirection(CapsuleCollider::kX);
+  capsule.AddComponent<CapsuleCollider>().SetDirection(CapsuleAxis::X);
   engine.RunFrame(kFrameTime);
   // The turned unit box reaches 0.707 along x, the capsule 1 along its axis.
   struct Probe {
