@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/ReferenceVisitor.h"
 
 namespace engine {
 
@@ -15,16 +16,6 @@ class Collider;
 class Engine;
 class SceneObject;
 class Transform;
-
-// Lets a template copy point its references at the copies of what they
-// pointed to inside the template.
-class ReferenceVisitor {
- public:
-  virtual void Visit(Handle& reference) = 0;
-
- protected:
-  ~ReferenceVisitor() = default;
-};
 
 // A behaviour on an object. The scene calls the hooks below in the order of
 // its frame; a component never calls them itself.

@@ -65,8 +65,10 @@ class ComponentTypeBuilder {
     static_assert(!FieldCodec<M>::kHoldsReferences, "reference fields are plain members, so copies can repoint them");
     FieldDeclaration& field = Add<M>(std::move(name));
     field.get = [getter](const Component& component) { return FieldCodec<M>::Get((Cast(component).*getter)()); };
-    field.set = [setter](Component& component, const FieldValue& value) {
-      M written{};
+    // From the current value, so a value the codec refuses (an enumerator
+    // not listed) changes nothing here either.
+    field.set = [getter, setter](Component& component, const FieldValue& value) {
+      M written((Cast(component).*getter)());
       FieldCodec<M>::Set(written, value);
       (Cast(component).*setter)(std::move(written));
     };

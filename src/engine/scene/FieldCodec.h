@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "engine/math/Quaternion.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/FieldType.h"
 #include "engine/scene/HandleTable.h"
+#include "engine/scene/ReferenceVisitor.h"
 
 namespace engine {
 
 // Only declared here: the codecs that use them are templates, so this
 // header sits below the component and reference headers without a cycle.
-class ReferenceVisitor;
+class Component;
 class SceneObject;
 struct BoundCall;
 template <class T>
@@ -137,9 +139,17 @@ struct FieldCodec<E> {
     return type;
   }
   static FieldValue Get(E field) { return FieldValue(static_cast<int>(field)); }
+  // A value the list lacks changes nothing: a byte-sized enumeration would
+  // wrap it onto a listed one, and a plain one need not hold it at all.
   static void Set(E& field, const FieldValue& value) {
     const int* given = value.As<int>();
-    field = given != nullptr ? static_cast<E>(*given) : E{};
+    if (given == nullptr) {
+      field = E{};
+      return;
+    }
+    for (const Enumerator& enumerator : EnumeratorsOf(E{})) {
+      if (enumerator.value == *given) field = static_cast<E>(*given);
+    }
   }
   static void Visit(E&, ReferenceVisitor&) {}
 };
@@ -153,7 +163,9 @@ struct FieldCodec<Ref<T>> {
     type.kind = FieldKind::Object;
     return type;
   }
-  static FieldValue Get(const Ref<T>& field) { return FieldValue(ObjectReference{field.GetHandle()}); }
+  static FieldValue Get(const Ref<T>& field) {
+    return FieldValue(ObjectReference{detail::LiveObject(field.GetHandle())});
+  }
   static void Set(Ref<T>& field, const FieldValue& value) {
     const auto* reference = value.As<ObjectReference>();
     field.MutableHandle() = reference != nullptr ? detail::LiveObject(reference->object) : Handle{};
@@ -171,7 +183,10 @@ requires(!std::is_same_v<T, SceneObject>) && std::is_base_of_v<Component, T> str
     type.accepts = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
     return type;
   }
-  static FieldValue Get(const Ref<T>& field) { return FieldValue(ComponentReference{field.GetHandle()}); }
+  // A reference whose target died reads as empty, as the Ref does.
+  static FieldValue Get(const Ref<T>& field) {
+    return FieldValue(ComponentReference{field ? field.GetHandle() : Handle{}});
+  }
   // Only a component of the declared type is taken, whatever the handle says.
   static void Set(Ref<T>& field, const FieldValue& value) {
     const auto* reference = value.As<ComponentReference>();
@@ -193,7 +208,7 @@ struct FieldCodec<Call> {
     return type;
   }
   static FieldValue Get(const Call& field) {
-    return FieldValue(CallValue{field.target.GetHandle(), field.operation, field.argument});
+    return FieldValue(CallValue{detail::LiveObject(field.target.GetHandle()), field.operation, field.argument});
   }
   static void Set(Call& field, const FieldValue& value) {
     const auto* call = value.As<CallValue>();

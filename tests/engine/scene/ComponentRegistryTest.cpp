@@ -176,6 +176,24 @@ TEST_F(ComponentRegistryTest, GuardedFieldsSanitiseAsTheirSettersDo) {
   }
 }
 
+// Content cannot name such a value, but nothing else may store one either: a
+// byte-sized enumeration would wrap it onto a listed value.
+TEST_F(ComponentRegistryTest, UnlistedEnumValuesChangeNothing) {
+  for (const RegisteredComponent& registered : registry.All()) {
+    for (const FieldDeclaration& field : registered.type->Fields()) {
+      if (field.schema.type.kind != FieldKind::Enum || !field.set) continue;
+      SCOPED_TRACE(Where(*registered.type, field));
+      int highest = 0;
+      for (const Enumerator& enumerator : field.schema.type.enumerators) highest = std::max(highest, enumerator.value);
+      for (const int unlisted : {-1, highest + 1, 256 + field.schema.type.enumerators.back().value}) {
+        Component& component = MakeDormant(registered);
+        field.set(component, unlisted);
+        EXPECT_EQ(field.get(component), field.schema.defaultValue) << unlisted;
+      }
+    }
+  }
+}
+
 // The world must hear of a size written through the field as through the
 // setter, and a negative size must give the same box.
 TEST_F(ComponentRegistryTest, ColliderGivenNegativeSizeThroughTheFieldMatchesTheSetter) {

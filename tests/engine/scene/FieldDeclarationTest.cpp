@@ -102,6 +102,29 @@ TEST_F(FieldDeclarationTest, ValuesRoundTripAndReferencesRepointInCopies) {
   EXPECT_EQ(copied.crates.at(0).prefab.Get(), copiedShelf);
 }
 
+// A reference whose target died reads as empty, as the Ref itself does.
+TEST_F(FieldDeclarationTest, ReferencesToTheDeadReadAsEmpty) {
+  SceneObject& root = engine.GetScene().CreateObject("Root");
+  SceneObject& shelf = engine.GetScene().CreateObject("Shelf");
+  auto& pantry = root.AddComponent<Pantry>();
+  pantry.label = &shelf.AddComponent<TextLabel>();
+  pantry.shelves = {&shelf};
+  pantry.crates = {Crate{"a", &shelf}};
+  pantry.onOpen = {BoundCall{&shelf, "SetText", {}}};
+  engine.GetScene().Destroy(shelf);
+  RunFrames(1);
+  const std::pair<const char*, FieldValue> cases[] = {
+      {"label", ComponentReference{}},
+      {"shelves", FieldValues{ObjectReference{}}},
+      {"crates", FieldValues{FieldRecord{{std::string("a"), ObjectReference{}, 3}}}},
+      {"onOpen", FieldValues{CallValue{Handle{}, "SetText", {}}}},
+  };
+  for (const auto& [field, read] : cases) {
+    SCOPED_TRACE(field);
+    EXPECT_EQ(pantry.Type().FindField(field)->get(pantry), read);
+  }
+}
+
 TEST_F(FieldDeclarationTest, RegistryFindsByNameAndRefusesTwins) {
   ComponentRegistry registry;
   registry.Add<Pantry>();
