@@ -1,5 +1,6 @@
 #include "content/JsonNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,14 +9,37 @@ namespace content {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongest = 40;
-  std::string shown(text.substr(0, kLongest));
-  if (text.size() > kLongest) shown += "...";
-  return "\"" + shown + "\"";
+// Controls (C0, DEL, and C1 as UTF-8) as \uXXXX: author text reaches a
+// terminal, which would act on them.
+std::string EscapeControls(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned code = static_cast<unsigned char>(text[i]);
+    const bool c1 = code == 0xc2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xe0) == 0x80;
+    if (c1) code = static_cast<unsigned char>(text[++i]);
+    if (code >= 0x20 && code != 0x7f && !c1) {
+      shown += text[i];
+      continue;
+    }
+    shown += "\\u00";
+    shown += kDigits[code >> 4];
+    shown += kDigits[code & 0xf];
+  }
+  return shown;
 }
 
 }  // namespace
+
+std::string Quote(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::size_t end = std::min(text.size(), kLongest);
+  // Back up to the start of a UTF-8 sequence so the cut leaves valid text.
+  while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  std::string shown(text.substr(0, end));
+  if (end < text.size()) shown += "...";
+  return "\"" + EscapeControls(shown) + "\"";
+}
 
 std::string EscapePointerToken(std::string_view key) {
   std::string token;
@@ -28,7 +52,7 @@ std::string EscapePointerToken(std::string_view key) {
       token += c;
     }
   }
-  return token;
+  return EscapeControls(token);
 }
 
 JsonNode JsonNode::Child(std::string_view key) const {
@@ -53,7 +77,7 @@ bool JsonNode::ExpectObject(std::initializer_list<std::string_view> allowed) con
     if (known) continue;
     std::string names;
     for (std::string_view name : allowed) names += (names.empty() ? "" : ", ") + std::string(name);
-    Child(key).Error("unknown key " + Quoted(key) + (names.empty() ? "" : "; expected one of " + names));
+    Child(key).Error("unknown key " + Quote(key) + (names.empty() ? "" : "; expected one of " + names));
   }
   return true;
 }
@@ -86,7 +110,10 @@ std::optional<int> JsonNode::AsInt() const {
       return static_cast<int>(number);
     }
   }
-  if (value_->is_number() && !value_->is_number_float()) {
+  // 3e9 is whole too, only too big.
+  const bool whole =
+      value_->is_number() && (!value_->is_number_float() || value_->get<double>() == std::floor(value_->get<double>()));
+  if (whole) {
     Error("the whole number " + value_->dump() + " is out of range");
   } else {
     Error("expected a whole number, got " + Describe());
@@ -135,7 +162,7 @@ std::string JsonNode::StringOr(std::string_view key, std::string fallback) const
 
 std::optional<JsonNode> JsonNode::Required(std::string_view key) const {
   if (Has(key)) return Child(key);
-  if (value_->is_object()) Error("missing key " + Quoted(key));
+  if (value_->is_object()) Error("missing key " + Quote(key));
   return std::nullopt;
 }
 
@@ -143,7 +170,7 @@ std::string JsonNode::Describe() const {
   switch (value_->type()) {
     case Json::value_t::null: return "null";
     case Json::value_t::boolean: return value_->get<bool>() ? "true" : "false";
-    case Json::value_t::string: return "the string " + Quoted(value_->get<std::string>());
+    case Json::value_t::string: return "the string " + Quote(value_->get<std::string>());
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: return "the number " + value_->dump();

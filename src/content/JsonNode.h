@@ -67,7 +67,11 @@ class JsonNode {
   ErrorList* errors_;
 };
 
-// A key as a JSON pointer token ("a/b" -> "a~1b").
+// A key as a JSON pointer token ("a/b" -> "a~1b"), control characters
+// shown as \uXXXX.
 std::string EscapePointerToken(std::string_view key);
+// Text from the file for a message: in quotes, cut short when long (never
+// inside a character), control characters shown as \uXXXX.
+std::string Quote(std::string_view text);
 
 }  // namespace content

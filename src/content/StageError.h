@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,13 @@ class ErrorList {
  public:
   explicit ErrorList(std::string file) : file_(std::move(file)) {}
 
-  void Add(std::string pointer, std::string message) {
-    errors_.push_back({file_, std::move(pointer), std::move(message)});
-  }
+  // Past kMostErrors only a last note is kept: a hostile file must not
+  // fill memory with messages nobody reads.
+  static constexpr std::size_t kMostErrors = 1000;
+  void Add(std::string pointer, std::string message);
   bool Empty() const { return errors_.empty(); }
+  // Nothing more would be kept; readers of long lists stop here.
+  bool Full() const { return errors_.size() > kMostErrors; }
   const std::vector<StageError>& All() const { return errors_; }
   const std::string& File() const { return file_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/StageError.h"
@@ -27,6 +28,8 @@ class StageLoader {
   std::vector<StageError> Check(const std::filesystem::path& file) const;
   // The errors formatted, or a builder that makes the stage's objects.
   engine::StageManager::PreparedStage Prepare(const std::filesystem::path& file);
+  // The same, naming the file in messages as `shownAs`.
+  engine::StageManager::PreparedStage Prepare(const std::filesystem::path& file, std::string shownAs);
   // Makes the stage manager load stage files through this loader; the loader
   // must outlive it.
   void Install(engine::StageManager& stages);
