@@ -1,67 +1,104 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/ConfigPaths.h"
+#include "runner/Commands.h"
 
-// The command line grows its subcommands (check, sim, play) with the stage
-// runner; for now it tells who it is and where its settings live.
 namespace {
-
-constexpr const char* kUsage =
-    "usage: gleaner [--config-dir DIR] [--help] [--version]\n"
-    "\n"
-    "  --config-dir DIR  keep settings in DIR instead of the configuration folder\n"
-    "                    ($GLEANER_CONFIG_DIR, else $XDG_CONFIG_HOME/gleaner, else ~/.config/gleaner)\n";
 
 constexpr const char* kVersion = "gleaner 0.1.0";
 
-struct Arguments {
-  bool help = false;
-  bool version = false;
-  std::optional<std::string> configDir;
-  std::optional<std::string> error;
+struct CommandLine {
+  std::string configDir;
+  std::string checkStage;
+  runner::SimRequest sim;
+  std::string script;
+  std::string trace;
+  std::string describeType;
 };
 
-Arguments Parse(int argc, char** argv) {
-  Arguments arguments;
-  for (int i = 1; i < argc && !arguments.error; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      arguments.help = true;
-    } else if (argument == "--version") {
-      arguments.version = true;
-    } else if (argument == "--config-dir") {
-      if (i + 1 < argc) {
-        arguments.configDir = argv[++i];
-      } else {
-        arguments.error = "--config-dir needs a folder";
-      }
-    } else {
-      arguments.error = "unknown argument '" + std::string(argument) + "'";
-    }
+void AddSim(CLI::App& app, CommandLine& line) {
+  CLI::App* sim = app.add_subcommand("sim", "Run a stage headless, as fast as it goes, and trace what happens");
+  runner::SimRequest& request = line.sim;
+  sim->add_option("STAGE", request.stageFile, "The stage file (NAME.json)")->type_name("FILE")->required();
+  sim->add_option("--seconds", request.seconds, "Game seconds to simulate")->type_name("N")->capture_default_str();
+  sim->add_option("--dt", request.frameTime, "Seconds per frame, a number or a fraction")
+      ->type_name("SECONDS")
+      ->capture_default_str();
+  sim->add_option("--seed", request.seed, "The random seed, a whole number from 0")
+      ->type_name("N")
+      ->capture_default_str();
+  sim->add_option("--input", line.script, "An input script (JSON) to play")->type_name("SCRIPT");
+  sim->add_option("--trace", line.trace, "Write the trace (JSON lines) to FILE, \"-\" for standard output")
+      ->type_name("FILE");
+  sim->add_flag("--summary", request.summary, "Print a short report at the end");
+  sim->add_option("--pose-interval", request.poseInterval, "Seconds between pose lines, 0 for none")
+      ->type_name("S")
+      ->capture_default_str();
+  sim->add_option("--trace-objects", request.objectFilters,
+                  "Trace activation and destruction of objects: all, tag:TAG or path:PREFIX (repeatable)")
+      ->type_name("FILTER")
+      ->allow_extra_args(false);
+  sim->add_flag("--echo-log", request.echoLog, "Echo log lines to standard error as well");
+}
+
+CLI::App& DefineCommandLine(CLI::App& app, CommandLine& line) {
+  app.set_version_flag("--version", kVersion);
+  app.add_option("--config-dir", line.configDir,
+                 "Keep settings in DIR instead of the configuration folder ($GLEANER_CONFIG_DIR, else "
+                 "$XDG_CONFIG_HOME/gleaner, else ~/.config/gleaner)")
+      ->type_name("DIR");
+  app.require_subcommand(0, 1);
+  CLI::App* check = app.add_subcommand("check", "Check a stage file; print every problem, or STAGE: ok");
+  check->add_option("STAGE", line.checkStage, "The stage file")->type_name("FILE")->required();
+  AddSim(app, line);
+  CLI::App* describe = app.add_subcommand("describe", "List the component types a stage may use, with their fields");
+  describe->add_option("TYPE", line.describeType, "Only this type")->type_name("NAME");
+  return app;
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app{"Gleaner: harvest and trade. The command line's tools and headless runner.", "gleaner"};
+  CommandLine line;
+  DefineCommandLine(app, line);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int code = app.exit(error);
+    return code == 0 ? 0 : runner::kExitUsage;
   }
-  return arguments;
+  if (app.got_subcommand("check")) return runner::CheckCommand(line.checkStage, std::cout);
+  if (app.got_subcommand("sim")) {
+    const CLI::App& sim = *app.get_subcommand("sim");
+    if (sim.count("--input") > 0) line.sim.scriptFile = line.script;
+    if (sim.count("--trace") > 0) line.sim.traceFile = line.trace;
+    return runner::SimCommand(line.sim, std::cout, std::cerr);
+  }
+  if (app.got_subcommand("describe")) {
+    const bool one = app.get_subcommand("describe")->count("TYPE") > 0;
+    return runner::DescribeCommand(one ? std::optional<std::string>(line.describeType) : std::nullopt, std::cout,
+                                   std::cerr);
+  }
+  std::cout << app.help();
+  platform::ConfigPathOptions paths;
+  if (!line.configDir.empty()) paths.flagOverride = line.configDir;
+  std::cout << "\nsettings: " << platform::PreferencesFile(paths).string() << '\n';
+  return 0;
 }
 
 }  // namespace
 
+// Every failure is a message and an exit code, never a crash.
 int main(int argc, char** argv) {
-  const Arguments arguments = Parse(argc, argv);
-  if (arguments.error) {
-    std::fprintf(stderr, "gleaner: %s\n%s", arguments.error->c_str(), kUsage);
-    return 2;
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "gleaner: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "gleaner: unexpected failure\n";
   }
-  if (arguments.help) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  std::puts(kVersion);
-  if (arguments.version) return 0;
-  platform::ConfigPathOptions paths;
-  if (arguments.configDir) paths.flagOverride = *arguments.configDir;
-  std::printf("settings: %s\n", platform::PreferencesFile(paths).string().c_str());
-  std::puts("no stage ships yet; the headless runner comes with the stage files");
-  return 0;
+  return runner::kExitBroken;
 }

@@ -114,7 +114,8 @@ std::optional<int> JsonNode::AsInt() const {
   const bool whole =
       value_->is_number() && (!value_->is_number_float() || value_->get<double>() == std::floor(value_->get<double>()));
   if (whole) {
-    Error("the whole number " + value_->dump() + " is out of range");
+    Error("the number " + value_->dump() + " is out of range; whole numbers go from " +
+          std::to_string(std::numeric_limits<int>::min()) + " to " + std::to_string(std::numeric_limits<int>::max()));
   } else {
     Error("expected a whole number, got " + Describe());
   }

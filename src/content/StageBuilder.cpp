@@ -32,9 +32,8 @@ class HandleBinder {
   void BindData(engine::CallValue& call) const { call.target = ObjectHandle(call.target); }
   void BindData(engine::ComponentReference& reference) const {
     const engine::Handle planned = reference.component;
-    reference.component = planned.IsNull()
-                              ? engine::Handle{}
-                              : made_[planned.index].components[planned.generation - 1]->GetHandle();
+    reference.component =
+        planned.IsNull() ? engine::Handle{} : made_[planned.index].components[planned.generation - 1]->GetHandle();
   }
   void BindData(engine::FieldValues& entries) const {
     for (engine::FieldValue& entry : entries) entry = Bind(std::move(entry));

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "content/assets/AssetValues.h"
-#include "engine/animation/AnimatorControllerValidation.h"
 #include "engine/Engine.h"
+#include "engine/animation/AnimatorControllerValidation.h"
 
 namespace content {
 
@@ -76,9 +76,9 @@ void ReadFog(const JsonNode& settings, StageSettings& read) {
   const JsonNode fog = settings.Child("fog");
   if (!fog.ExpectObject({"mode", "color", "start", "end", "density"})) return;
   read.fog = true;
-  read.fogMode = ChoiceOr<engine::FogMode>(fog, "mode", "fog mode", read.fogMode,
-                                           {{"Linear", engine::FogMode::Linear},
-                                            {"Exponential", engine::FogMode::Exponential}});
+  read.fogMode =
+      ChoiceOr<engine::FogMode>(fog, "mode", "fog mode", read.fogMode,
+                                {{"Linear", engine::FogMode::Linear}, {"Exponential", engine::FogMode::Exponential}});
   read.fogColor = ColorOr(fog, "color", read.fogColor);
   read.fogStart = FloatInRangeOr(fog, "start", read.fogStart, 0.0f, std::numeric_limits<float>::max());
   read.fogEnd = PositiveOr(fog, "end", read.fogEnd);

@@ -63,11 +63,13 @@ TEST(StageFilesTest, SeveralProblemsOfOneFileAreAllReported) {
       button + "/0/target: no object has the id \"nobody\"",
       button + "/1/operation: no component of \"Canvas/Label\" declares the operation \"Explode\"",
       button + "/2/argument: \"SetText\" takes a string, got the number 3",
-      slider + "/direction: unknown direction \"Upwards\"; expected one of LeftToRight, RightToLeft, BottomToTop, "
-               "TopToBottom",
+      slider +
+          "/direction: unknown direction \"Upwards\"; expected one of LeftToRight, RightToLeft, BottomToTop, "
+          "TopToBottom",
       slider + "/fillRect: no object at the path \"Canvas/Nowhere\"",
-      slider + "/handleRect: the path \"Canvas\" names 2 objects; give the one you mean an id and refer to it as "
-               "\"#id\"",
+      slider +
+          "/handleRect: the path \"Canvas\" names 2 objects; give the one you mean an id and refer to it as "
+          "\"#id\"",
   };
   for (const std::string& error : expected) {
     EXPECT_NE(std::find(found.begin(), found.end(), error), found.end()) << error << Errors(errors);

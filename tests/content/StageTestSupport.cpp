@@ -50,8 +50,6 @@ std::vector<StageError> CheckStageText(const std::string& text) {
                                        << "; got" << all.substr(0, 2000);
 }
 
-std::filesystem::path SourceRoot() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+std::filesystem::path SourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path(); }
 
 }  // namespace content::testing

@@ -96,8 +96,9 @@ class Shelf : public engine::ComponentOf<Shelf> {
 class Gauge : public engine::ComponentOf<Gauge> {
  public:
   static void Describe(engine::ComponentTypeBuilder<Gauge>& type) {
-    type.Name("Gauge").Property("limit", &Gauge::Limit, &Gauge::SetLimit).Property("amount", &Gauge::Amount,
-                                                                                  &Gauge::SetAmount);
+    type.Name("Gauge")
+        .Property("limit", &Gauge::Limit, &Gauge::SetLimit)
+        .Property("amount", &Gauge::Amount, &Gauge::SetAmount);
   }
   int Limit() const { return limit_; }
   void SetLimit(int limit) { limit_ = limit; }

@@ -42,9 +42,8 @@ AssetLibrary ReadAssets(const JsonNode& assets, const AssetFolder& folder) {
   ReadSection(assets, "materials", library.materials, [&](const std::string& name, const JsonNode& definition) {
     return ReadMaterial(name, definition, library);
   });
-  ReadSection(assets, "sounds", library.sounds, [&](const std::string& name, const JsonNode& definition) {
-    return ReadSound(name, definition, folder);
-  });
+  ReadSection(assets, "sounds", library.sounds,
+              [&](const std::string& name, const JsonNode& definition) { return ReadSound(name, definition, folder); });
   ReadSection(assets, "controllers", library.controllers,
               [](const std::string&, const JsonNode& definition) { return ReadController(definition); });
   return library;

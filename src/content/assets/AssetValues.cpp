@@ -10,8 +10,8 @@ namespace {
 
 // A list of `least` to `most` numbers.
 std::optional<std::vector<float>> ReadNumbers(const JsonNode& node, std::size_t least, std::size_t most) {
-  const std::string wanted =
-      least == most ? std::to_string(least) + " numbers" : std::to_string(least) + " or " + std::to_string(most) + " numbers";
+  const std::string wanted = least == most ? std::to_string(least) + " numbers"
+                                           : std::to_string(least) + " or " + std::to_string(most) + " numbers";
   if (!node.IsArray() || node.Size() < least || node.Size() > most) {
     node.Error("expected a list of " + wanted + ", got " +
                (node.IsArray() ? "a list of " + std::to_string(node.Size()) : node.Describe()));

@@ -132,8 +132,8 @@ engine::AnimatorCondition ReadCondition(const JsonNode& node) {
 
 engine::AnimatorTransition ReadTransition(const JsonNode& node) {
   engine::AnimatorTransition transition;
-  if (!node.ExpectObject({"from", "fromAnyState", "to", "conditions", "hasExitTime", "exitTime",
-                          "canTransitionToSelf"})) {
+  if (!node.ExpectObject(
+          {"from", "fromAnyState", "to", "conditions", "hasExitTime", "exitTime", "canTransitionToSelf"})) {
     return transition;
   }
   transition.fromAnyState = node.BoolOr("fromAnyState", false);

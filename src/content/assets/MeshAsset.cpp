@@ -82,8 +82,7 @@ MeshPointer ReadCylinder(const JsonNode& d) {
 
 MeshPointer ReadCone(const JsonNode& d) {
   d.ExpectObject({"primitive", "radius", "height", "segments"});
-  return engine::BuildConeMesh(LengthOr(d, "radius", 0.5f), LengthOr(d, "height", 1.0f),
-                               SegmentsOr(d, "segments", 24));
+  return engine::BuildConeMesh(LengthOr(d, "radius", 0.5f), LengthOr(d, "height", 1.0f), SegmentsOr(d, "segments", 24));
 }
 
 MeshPointer ReadCapsule(const JsonNode& d) {

@@ -33,7 +33,8 @@ std::shared_ptr<const engine::Picture> ReadPicture(const std::string& name, cons
   picture->height = IntInRangeOr(definition, "height", 1, 1, kLargestSide);
   const bool hasFile = definition.Has("file");
   if (hasFile == definition.Has("color")) {
-    definition.Error("a picture needs either a \"file\" or a \"color\", not " + std::string(hasFile ? "both" : "neither"));
+    definition.Error("a picture needs either a \"file\" or a \"color\", not " +
+                     std::string(hasFile ? "both" : "neither"));
   } else if (hasFile) {
     if (auto file = ReadAssetFile(definition.Child("file"), folder)) picture->file = std::move(file->path);
   } else {

@@ -16,8 +16,8 @@ namespace {
 constexpr float kHighestFrequency = 20000.0f;
 
 std::shared_ptr<const engine::SoundClip> ReadSynth(const std::string& name, const JsonNode& synth) {
-  if (!synth.ExpectObject({"waveform", "frequency", "endFrequency", "duration", "attack", "decay", "volume",
-                           "sampleRate", "seed"})) {
+  if (!synth.ExpectObject(
+          {"waveform", "frequency", "endFrequency", "duration", "attack", "decay", "volume", "sampleRate", "seed"})) {
     return nullptr;
   }
   engine::SynthDefinition definition;
@@ -55,7 +55,8 @@ std::shared_ptr<const engine::SoundClip> ReadSound(const std::string& name, cons
   if (!definition.ExpectObject({"file", "synth"})) return nullptr;
   const bool hasFile = definition.Has("file");
   if (hasFile == definition.Has("synth")) {
-    definition.Error("a sound needs either a \"file\" or a \"synth\", not " + std::string(hasFile ? "both" : "neither"));
+    definition.Error("a sound needs either a \"file\" or a \"synth\", not " +
+                     std::string(hasFile ? "both" : "neither"));
     return nullptr;
   }
   return hasFile ? ReadSoundFile(name, definition.Child("file"), folder) : ReadSynth(name, definition.Child("synth"));

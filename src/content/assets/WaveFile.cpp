@@ -149,7 +149,8 @@ WaveResult ReadWaveFile(const std::filesystem::path& file, std::string name) {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   std::ifstream stream(file, std::ios::binary);
   stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!stream || stream.gcount() != static_cast<std::streamsize>(bytes.size())) return Problem("the file cannot be read");
+  if (!stream || stream.gcount() != static_cast<std::streamsize>(bytes.size()))
+    return Problem("the file cannot be read");
   return DecodeWave(bytes, std::move(name));
 }
 

@@ -37,8 +37,7 @@ std::optional<Penetration> PenetrateRounded(const RoundedSegment& a, const Round
     return std::nullopt;
   }
   const float distance = std::sqrt(sqrDistance);
-  const Vector3 normal =
-      distance > kCoreContact ? (pair.onFirst - pair.onSecond) / distance : CrossingNormal(a, b);
+  const Vector3 normal = distance > kCoreContact ? (pair.onFirst - pair.onSecond) / distance : CrossingNormal(a, b);
   return Penetration{normal, reach - distance, pair.onFirst - normal * a.radius};
 }
 
@@ -102,7 +101,9 @@ Edge SupportEdge(const BoxFrame& box, int axis, const Vector3& direction) {
   return {middle - along, middle + along};
 }
 
-Vector3 ClampIntoBox(const BoxFrame& box, const Vector3& point) { return box.ToWorld(box.ClampLocal(box.ToLocal(point))); }
+Vector3 ClampIntoBox(const BoxFrame& box, const Vector3& point) {
+  return box.ToWorld(box.ClampLocal(box.ToLocal(point)));
+}
 
 // The middle of the touching region of two facing features: a's corners
 // inside b, and b's corners inside a carried onto a's deepest level.

@@ -69,8 +69,8 @@ class CharacterSurroundings {
   // of the motion after each surface takes its part.
   Vector3 Slide(Vector3 offset, const Vector3& displacement, CollisionFlags& flags) const {
     const float longestStep = std::max(capsule_.radius * kStepShareOfRadius, 1e-3f);
-    const int steps = static_cast<int>(std::clamp(std::ceil(displacement.Length() / longestStep), 1.0f,
-                                                  static_cast<float>(kMostSubsteps)));
+    const int steps = static_cast<int>(
+        std::clamp(std::ceil(displacement.Length() / longestStep), 1.0f, static_cast<float>(kMostSubsteps)));
     Vector3 motion = displacement / static_cast<float>(steps);
     for (int i = 0; i < steps && motion != Vector3::Zero(); ++i) {
       const Vector3 before = offset;
@@ -269,7 +269,8 @@ CollisionFlags CharacterMover::Move(const Vector3& displacement) {
 
 bool CharacterMover::IsGrounded() const {
   const Capsule capsule = std::get<Capsule>(WorldShape());
-  const CharacterSurroundings surroundings(*this, capsule, BoundsOf(capsule).Expanded(std::max(skinWidth, 0.0f) + 1e-3f));
+  const CharacterSurroundings surroundings(*this, capsule,
+                                           BoundsOf(capsule).Expanded(std::max(skinWidth, 0.0f) + 1e-3f));
   return surroundings.StandsAt({});
 }
 

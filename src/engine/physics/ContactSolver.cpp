@@ -227,5 +227,4 @@ void ContactSolver::Solve(BodyState& body, const BodyMaterial& material) {
   }
 }
 
-
 }  // namespace engine

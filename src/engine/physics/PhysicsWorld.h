@@ -73,14 +73,14 @@ class PhysicsWorld {
   struct Proxy {
     Collider* collider = nullptr;
     const SceneObject* object = nullptr;  // the collider's, kept at hand
-    std::uint64_t serial = 0;  // joining order; 0 for a free slot
+    std::uint64_t serial = 0;             // joining order; 0 for a free slot
     Shape shape;
-    RigidBody* body = nullptr;          // the registered body it rides on
-    const Collider* mover = nullptr;    // the registered self-moving collider it rides on
+    RigidBody* body = nullptr;        // the registered body it rides on
+    const Collider* mover = nullptr;  // the registered self-moving collider it rides on
     bool trigger = false;
-    bool moving = false;                // synced every step
+    bool moving = false;  // synced every step
     bool inObstacleGrid = false;
-    bool dirty = false;                 // to sync at the next step
+    bool dirty = false;  // to sync at the next step
     // The pair search it last changed before (placed, resized, joined,
     // turned trigger or solid, or given another carrier).
     std::uint64_t changedAt = 0;
@@ -91,7 +91,7 @@ class PhysicsWorld {
     Quaternion rotation;
     Vector3 kinematicVelocity;
     bool wasKinematic = false;
-    bool placed = false;  // moved by something else than this world since the last step
+    bool placed = false;         // moved by something else than this world since the last step
     std::vector<int> colliders;  // proxies riding on it, in joining order
   };
 
@@ -165,7 +165,7 @@ class PhysicsWorld {
   std::vector<BodyEntry> bodies_;
   std::vector<int> freeBodies_;
   TriggerPairs pairs_;
-  std::uint64_t pairSearch_ = 1;  // counts pair searches
+  std::uint64_t pairSearch_ = 1;     // counts pair searches
   std::vector<int> changedStatics_;  // since the last pair search
   ContactSolver solver_;
   // Scratch kept between steps.

@@ -42,7 +42,10 @@ std::vector<SceneObject*> SubtreeOf(SceneObject& root) {
   return objects;
 }
 
-Scene::Scene(Engine& engine) : engine_(engine) {}
+Scene::Scene(Engine& engine) : engine_(engine) {
+  // The stage manager is made before the scene, so it is there to hear.
+  stageLoaded_ = engine.GetStages().StageLoaded().Connect([this](const std::string&) { buildingStage_ = false; });
+}
 
 Scene::~Scene() { DestroyAll(); }
 
@@ -113,6 +116,11 @@ void Scene::Awaken(SceneObject& root) {
   for (SceneObject* object : SubtreeOf(root)) {
     if (object->isTemplate_ || object->awake_) continue;
     object->awake_ = true;
+    // Becoming awake while active is becoming active, reported before the
+    // hooks as a flip through SetActive is.
+    if (ReportsActivity() && object->activeInHierarchy_ && !object->pendingDestroy_) {
+      activityChanged_.Emit(*object, true);
+    }
     // Hooks may add components; index so those are seen too.
     for (std::size_t i = 0; i < object->components_.size(); ++i) Create(*object->components_[i]);
   }
@@ -181,15 +189,20 @@ void Scene::UpdateActivityFlags(const std::vector<SceneObject*>& subtree) {
 
 void Scene::RefreshActivity(SceneObject& root) {
   const std::vector<SceneObject*> subtree = SubtreeOf(root);
-  std::vector<SceneObject*> changed;
-  if (activityChanged_.SubscriberCount() > 0) {
-    for (SceneObject* object : subtree) {
-      const SceneObject* parent = object->parent_;
-      const bool active = object->activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
-      if (object->awake_ && active != object->activeInHierarchy_) changed.push_back(object);
-    }
+  // Compared after the update, so a descendant sees its parent's new state.
+  std::vector<bool> wasActive;
+  if (ReportsActivity()) {
+    for (const SceneObject* object : subtree) wasActive.push_back(object->activeInHierarchy_);
   }
   UpdateActivityFlags(subtree);
+  std::vector<SceneObject*> changed;
+  for (std::size_t i = 0; i < wasActive.size(); ++i) {
+    // What is on its way out was reported destroyed, and is not again.
+    const SceneObject& object = *subtree[i];
+    if (object.awake_ && !object.pendingDestroy_ && wasActive[i] != object.activeInHierarchy_) {
+      changed.push_back(subtree[i]);
+    }
+  }
   for (SceneObject* object : changed) activityChanged_.Emit(*object, object->activeInHierarchy_);
   // Hooks may flip activity again; each call checks the state as it is now,
   // and a component's own flag keeps activation and deactivation paired.
@@ -340,7 +353,11 @@ void Scene::CompactChildrenOfParentsLeft() {
   parentsLeft_.clear();
 }
 
+bool Scene::ReportsActivity() const { return !buildingStage_ && activityChanged_.SubscriberCount() > 0; }
+
 void Scene::DestroyStageObjects() {
+  // A stage's build starts here and ends when it is announced as loaded.
+  buildingStage_ = true;
   replacingStage_ = true;
   for (SceneObject* root : Roots()) {
     if (!root->survivesStageLoads_) Destroy(*root);

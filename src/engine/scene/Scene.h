@@ -33,7 +33,8 @@ class Scene {
   SceneObject& CreateDormant(std::string name, SceneObject* parent = nullptr);
   // An object outside the world that is only ever copied.
   SceneObject& CreateTemplate(std::string name, SceneObject* parent = nullptr);
-  // Runs the creation hooks of a dormant tree (and activation where active).
+  // Runs the creation hooks of a dormant tree (and activation where active);
+  // each object it makes active is reported as ActivityChanged first.
   void Awaken(SceneObject& root);
 
   // Copies a whole subtree with its components' field values; references
@@ -61,7 +62,8 @@ class Scene {
   void RunFrameSteps();
   void RunLateSteps();
   void FlushDestroyed();
-  // Destroys at once everything a stage load replaces.
+  // Destroys at once everything a stage load replaces. The new stage's build
+  // starts here: activity goes unreported until StageLoaded announces it.
   void DestroyStageObjects();
   // Tears everything down for good (the engine is closing).
   void DestroyAll();
@@ -69,8 +71,10 @@ class Scene {
 
   // For observers (the trace), which must not change the scene: an awake
   // object's activity in the hierarchy flipping through SetActive or a new
-  // parent, before the hooks run; and an object (the root of what goes) being
-  // destroyed by game code. Stage loads and teardown report nothing.
+  // parent, or an active object waking (a template copy), before the hooks
+  // run; and an object (the root of what goes) being destroyed by game code,
+  // after which it reports nothing more. A stage's teardown and build report
+  // nothing: what it built is there to walk once StageLoaded is heard.
   Signal<SceneObject&, bool>& ActivityChanged() { return activityChanged_; }
   Signal<SceneObject&>& Destroyed() { return destroyed_; }
 
@@ -111,6 +115,7 @@ class Scene {
   void Detach(SceneObject& object);
   void CompactChildrenOfParentsLeft();
   void QueueDueDelayedDestroys();
+  bool ReportsActivity() const;
   template <class Step, class Uses>
   static void ForEachRunning(std::vector<Component*>& steppers, Step step, Uses uses);
 
@@ -130,8 +135,10 @@ class Scene {
   bool removedSinceCompaction_ = false;
   bool closing_ = false;  // everything is being torn down for good
   bool replacingStage_ = false;
+  bool buildingStage_ = false;  // from the old stage's teardown until the new one is announced
   Signal<SceneObject&, bool> activityChanged_;
   Signal<SceneObject&> destroyed_;
+  Connection stageLoaded_;
 };
 
 // Every object of a subtree, parents before children.

@@ -1,7 +1,6 @@
-#include "content/assets/AssetFolder.h"
-
 #include <gtest/gtest.h>
 
+#include "content/assets/AssetFolder.h"
 #include "content/assets/AssetTestSupport.h"
 
 namespace content {

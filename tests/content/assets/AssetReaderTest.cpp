@@ -1,7 +1,6 @@
-#include "content/assets/AssetReader.h"
-
 #include <gtest/gtest.h>
 
+#include "content/assets/AssetReader.h"
 #include "content/assets/AssetTestSupport.h"
 #include "engine/audio/SoundSynthesis.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -43,12 +42,9 @@ TEST_F(AssetReaderTest, MeshesAreBuiltByThePrimitiveBuilders) {
   const AssetLibrary library = Read(parsed);
   ASSERT_TRUE(parsed.errors.Empty()) << parsed.Problems();
   const std::pair<const char*, std::shared_ptr<const engine::Mesh>> expected[] = {
-      {"crate", engine::BuildBoxMesh(Vector3(2, 1, 3))},
-      {"unit", engine::BuildBoxMesh()},
-      {"field", engine::BuildPlaneMesh(Vector2(4, 6), 2, 3)},
-      {"ball", engine::BuildSphereMesh(2, 8, 6)},
-      {"post", engine::BuildCylinderMesh(0.25f, 3, 6)},
-      {"spire", engine::BuildConeMesh()},
+      {"crate", engine::BuildBoxMesh(Vector3(2, 1, 3))},      {"unit", engine::BuildBoxMesh()},
+      {"field", engine::BuildPlaneMesh(Vector2(4, 6), 2, 3)}, {"ball", engine::BuildSphereMesh(2, 8, 6)},
+      {"post", engine::BuildCylinderMesh(0.25f, 3, 6)},       {"spire", engine::BuildConeMesh()},
       {"pill", engine::BuildCapsuleMesh(0.3f, 1.5f, 12, 4)},
   };
   ASSERT_EQ(library.meshes.size(), std::size(expected));
@@ -135,7 +131,8 @@ TEST_F(AssetReaderTest, EachProblemIsReportedAtItsPointerAndTheAssetLeftOut) {
       {R"({"meshes": {"m": {"primitive": "box", "radius": 1}}})", "/assets/meshes/m/radius", "unknown key"},
       {R"({"meshes": {"m": {"primitive": "box", "size": [1, 0, 1]}}})", "/assets/meshes/m/size", "between 0.01"},
       {R"({"meshes": {"m": {"primitive": "box", "size": [1, 1]}}})", "/assets/meshes/m/size", "list of 3 numbers"},
-      {R"({"meshes": {"m": {"primitive": "sphere", "radius": -1}}})", "/assets/meshes/m/radius", "between 0.01 and 10000, got -1"},
+      {R"({"meshes": {"m": {"primitive": "sphere", "radius": -1}}})", "/assets/meshes/m/radius",
+       "between 0.01 and 10000, got -1"},
       {R"({"meshes": {"m": {"primitive": "cone", "segments": 100000}}})", "/assets/meshes/m/segments",
        "between 1 and 256"},
       {R"({"meshes": {"m": {"primitive": "plane", "size": [1, -2]}}})", "/assets/meshes/m/size", "between 0.01"},
@@ -145,7 +142,8 @@ TEST_F(AssetReaderTest, EachProblemIsReportedAtItsPointerAndTheAssetLeftOut) {
       {R"({"meshes": {"m": {"primitive": "cylinder", "height": 1e-30}}})", "/assets/meshes/m/height", "between 0.01"},
       {R"({"meshes": {"m": {"primitive": "box", "size": [3e38, 3e38, 1]}}})", "/assets/meshes/m/size",
        "between 0.01 and 10000"},
-      {R"({"meshes": {"m": {"primitive": "box", "size": [0.001, 0.001, 1]}}})", "/assets/meshes/m/size", "between 0.01"},
+      {R"({"meshes": {"m": {"primitive": "box", "size": [0.001, 0.001, 1]}}})", "/assets/meshes/m/size",
+       "between 0.01"},
       {R"({"meshes": {"m": {"primitive": "plane", "size": [1e30, 1]}}})", "/assets/meshes/m/size", "between 0.01"},
       {R"({"pictures": {"p": {"width": 4}}})", "/assets/pictures/p", "not neither"},
       {R"({"pictures": {"p": {"color": [1, 1, 1], "file": "ui/gold.png"}}})", "/assets/pictures/p", "not both"},
@@ -164,8 +162,8 @@ TEST_F(AssetReaderTest, EachProblemIsReportedAtItsPointerAndTheAssetLeftOut) {
        "\"_BaseColor\" holds the main colour"},
       {R"({"materials": {"m": {"textures": {"_Color": {"picture": null}}}}})", "/assets/materials/m/textures/_Color",
        "\"_Color\" holds the main colour"},
-      {R"({"materials": {"m": {"textures": {"_T": {"picture": "lawn"}}}}})",
-       "/assets/materials/m/textures/_T/picture", "unknown picture \"lawn\""},
+      {R"({"materials": {"m": {"textures": {"_T": {"picture": "lawn"}}}}})", "/assets/materials/m/textures/_T/picture",
+       "unknown picture \"lawn\""},
       {R"({"materials": {"m": {"textures": {"_T": {"scale": [1, 1]}}}}})", "/assets/materials/m/textures/_T",
        "missing key \"picture\""},
       {R"({"sounds": {"s": {}}})", "/assets/sounds/s", "not neither"},

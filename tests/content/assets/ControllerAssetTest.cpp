@@ -1,8 +1,7 @@
-#include "content/assets/ControllerAsset.h"
-
 #include <gtest/gtest.h>
 
 #include "content/assets/AssetTestSupport.h"
+#include "content/assets/ControllerAsset.h"
 
 namespace content {
 namespace {
@@ -72,8 +71,7 @@ TEST(ControllerAssetTest, ProblemsAreReportedAtThePartTheyConcern) {
       {R"({"states": {}})", "/c/states", "expected a list"},
       {R"({"parameters": [{"name": "a", "type": "string"}]})", "/c/parameters/0/type", "unknown parameter type"},
       {R"({"parameters": [{"name": "a"}]})", "/c/parameters/0", "missing key \"type\""},
-      {R"({"parameters": [{"name": "a", "type": "int", "default": 1.5}]})", "/c/parameters/0/default",
-       "whole number"},
+      {R"({"parameters": [{"name": "a", "type": "int", "default": 1.5}]})", "/c/parameters/0/default", "whole number"},
       {R"({"states": [{"name": "A", "events": [{"time": 0.5}]}], "defaultState": "A"})", "/c/states/0/events/0",
        "missing key \"operation\""},
       {R"({"states": [{"name": "A", "tracks": [{"scale": [{"time": 0, "value": [1]}]}]}], "defaultState": "A"})",

@@ -1,10 +1,9 @@
-#include "content/StageSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <utility>
 
+#include "content/StageSettings.h"
 #include "content/assets/AssetTestSupport.h"
 #include "engine/Engine.h"
 

@@ -1,8 +1,7 @@
-#include "content/assets/WaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include "content/assets/AssetTestSupport.h"
+#include "content/assets/WaveFile.h"
 
 namespace content {
 namespace {
@@ -31,7 +30,8 @@ TEST(WaveFileTest, DecodesSixteenBitMono) {
 TEST(WaveFileTest, DecodesEightBitStereoAndSkipsOtherChunks) {
   const WaveFormat format{1, 2, 11025, 8};
   // An odd-sized chunk before the format tests the padding byte.
-  const std::string bytes = Riff(Chunk("LIST", "abc") + FormatChunk(format) + Chunk("data", std::string("\x80\x00\xc0\xff", 4)));
+  const std::string bytes =
+      Riff(Chunk("LIST", "abc") + FormatChunk(format) + Chunk("data", std::string("\x80\x00\xc0\xff", 4)));
   const WaveResult wave = Decode(bytes);
   ASSERT_TRUE(wave.clip) << wave.problem;
   EXPECT_EQ(wave.clip->Channels(), 2);

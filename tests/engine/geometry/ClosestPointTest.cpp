@@ -7,7 +7,6 @@ namespace {
 
 using namespace geometry_test;
 
-
 struct PointCase {
   const char* name;
   Shape shape;
@@ -25,7 +24,12 @@ TEST(ClosestPointTest, NearestPointAndSignedDistance) {
       {"above capsule", kUpright, {0, 4, 0}, {0, 2.5f, 0}, 1.5f, {0, 1, 0}},
       {"inside capsule", kUpright, {0, 0.5f, -0.1f}, {0, 0.5f, -0.1f}, -0.4f, {0, 0, -1}},
       {"off box face", kUnitBox, {0.2f, 2, 0}, {0.2f, 0.5f, 0}, 1.5f, {0, 1, 0}},
-      {"off box corner", kUnitBox, {1.5f, 1.5f, 1.5f}, {0.5f, 0.5f, 0.5f}, std::sqrt(3.0f), Vector3(1, 1, 1).Normalized()},
+      {"off box corner",
+       kUnitBox,
+       {1.5f, 1.5f, 1.5f},
+       {0.5f, 0.5f, 0.5f},
+       std::sqrt(3.0f),
+       Vector3(1, 1, 1).Normalized()},
       {"inside box", kUnitBox, {0.1f, -0.4f, 0.2f}, {0.1f, -0.4f, 0.2f}, -0.1f, {0, -1, 0}},
       {"off turned box corner", kTurnedBox, {2, 0, 0}, {kHalfDiagonal, 0, 0}, 2 - kHalfDiagonal, {1, 0, 0}},
   };

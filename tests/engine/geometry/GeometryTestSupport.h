@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/geometry/Shapes.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/MathTestSupport.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine {
 
@@ -33,9 +33,13 @@ inline Shape MakeBox(const Vector3& center, const Vector3& halfExtents, const Qu
 }
 // The unit cube turned 45 degrees about z: its top is a ridge along z at
 // y = sqrt(0.5).
-inline Shape RidgeAlongZ(const Vector3& center) { return MakeBox(center, {0.5f, 0.5f, 0.5f}, Quaternion::Euler(0, 0, 45)); }
+inline Shape RidgeAlongZ(const Vector3& center) {
+  return MakeBox(center, {0.5f, 0.5f, 0.5f}, Quaternion::Euler(0, 0, 45));
+}
 // The same turned about x: its bottom is a ridge along x.
-inline Shape RidgeAlongX(const Vector3& center) { return MakeBox(center, {0.5f, 0.5f, 0.5f}, Quaternion::Euler(45, 0, 0)); }
+inline Shape RidgeAlongX(const Vector3& center) {
+  return MakeBox(center, {0.5f, 0.5f, 0.5f}, Quaternion::Euler(45, 0, 0));
+}
 
 inline Shape Translated(const Shape& shape, const Vector3& offset) {
   Shape moved = shape;

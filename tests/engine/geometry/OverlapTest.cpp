@@ -55,12 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"boxes sharing a face", kUnitBox, MakeBox({1, 0.3f, 0}, {0.5f, 0.5f, 0.5f}), true},
         OverlapCase{"boxes apart", kUnitBox, MakeBox({1.01f, 0, 0}, {0.5f, 0.5f, 0.5f}), false},
         OverlapCase{"box inside box", MakeBox({0, 0, 0}, {2, 2, 2}), kTurnedBox, true},
-        OverlapCase{"turned box corner into box", kUnitBox, MakeBox({1.2f, 0, 0}, {0.5f, 0.5f, 0.5f},
-                    Quaternion::Euler(0, 45, 0)), true},
+        OverlapCase{"turned box corner into box", kUnitBox,
+                    MakeBox({1.2f, 0, 0}, {0.5f, 0.5f, 0.5f}, Quaternion::Euler(0, 45, 0)), true},
         // Only the cross of the two ridges separates these.
         OverlapCase{"ridges apart", RidgeAlongZ({0, 0, 0}), RidgeAlongX({0, 2 * kHalfDiagonal + 0.01f, 0}), false},
-        OverlapCase{"ridges crossing", RidgeAlongZ({0, 0, 0}), RidgeAlongX({0, 2 * kHalfDiagonal - 0.01f, 0}),
-                    true}));
+        OverlapCase{"ridges crossing", RidgeAlongZ({0, 0, 0}), RidgeAlongX({0, 2 * kHalfDiagonal - 0.01f, 0}), true}));
 
 TEST(BoundsOfTest, EnclosesEachShapeTightly) {
   struct Case {

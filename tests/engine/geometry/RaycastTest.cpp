@@ -31,7 +31,10 @@ TEST(RaycastTest, FirstHitOnEachShape) {
       {"box edge on", kUnitBox, {-2, 0.5f, 0}, {1, 0, 0}, RayHit{1.5f, {-0.5f, 0.5f, 0}, {-1, 0, 0}}},
       {"box missed", kUnitBox, {-2, 0.51f, 0}, {1, 0, 0}, std::nullopt},
       {"turned box face", kTurnedBox, -kDiagonal * 3, kDiagonal, RayHit{2.5f, -kDiagonal * 0.5f, -kDiagonal}},
-      {"turned box beside its corner", kTurnedBox, {-3, 0, 0.1f}, {1, 0, 0},
+      {"turned box beside its corner",
+       kTurnedBox,
+       {-3, 0, 0.1f},
+       {1, 0, 0},
        RayHit{3 - kHalfDiagonal + 0.1f, {0.1f - kHalfDiagonal, 0, 0.1f}, Vector3(-1, 0, 1).Normalized()}},
   };
   for (const RayCase& c : cases) {
@@ -55,7 +58,8 @@ TEST(RaycastTest, StartingInsideHitsAtOnce) {
 }
 
 TEST(RaycastTest, StopsAtTheMaximumDistance) {
-  for (const Shape& shape : {MakeSphere({0, 0, 5}, 1), MakeCapsule({-1, 0, 5}, {1, 0, 5}, 1), MakeBox({0, 0, 5}, {1, 1, 1})}) {
+  for (const Shape& shape :
+       {MakeSphere({0, 0, 5}, 1), MakeCapsule({-1, 0, 5}, {1, 0, 5}, 1), MakeBox({0, 0, 5}, {1, 1, 1})}) {
     EXPECT_TRUE(Raycast(shape, {0, 0, 0}, {0, 0, 1}, 4).has_value()) << ::testing::PrintToString(shape);
     EXPECT_FALSE(Raycast(shape, {0, 0, 0}, {0, 0, 1}, 3.99f).has_value()) << ::testing::PrintToString(shape);
   }

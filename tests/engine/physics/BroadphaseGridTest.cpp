@@ -1,5 +1,3 @@
-#include "engine/physics/BroadphaseGrid.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/physics/BroadphaseGrid.h"
 
 namespace engine {
 namespace {

@@ -59,18 +59,22 @@ TEST_P(ThrownPieceTest, BouncesTumblesAndSettlesOnTheGroundWithoutSinking) {
   EXPECT_EQ(object.GetTransform().Position(), rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ThrownPieceTest,
-    ::testing::Values(ThrownPiece{"Box", 0.15f,
-                                  [](SceneObject& o) { o.AddComponent<BoxCollider>().SetSize({0.3f, 0.3f, 0.3f}); }},
-                      ThrownPiece{"Sphere", 0.15f, [](SceneObject& o) { o.AddComponent<SphereCollider>().SetRadius(0.15f); }},
-                      ThrownPiece{"Capsule", 0.1f,
-                                  [](SceneObject& o) {
-                                    auto& capsule = o.AddComponent<CapsuleCollider>();
-                                    capsule.SetRadius(0.1f);
-                                    capsule.SetHeight(0.5f);
-                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ThrownPieceTest,
+                         ::testing::Values(ThrownPiece{"Box", 0.15f,
+                                                       [](SceneObject& o) {
+                                                         o.AddComponent<BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});
+                                                       }},
+                                           ThrownPiece{"Sphere", 0.15f,
+                                                       [](SceneObject& o) {
+                                                         o.AddComponent<SphereCollider>().SetRadius(0.15f);
+                                                       }},
+                                           ThrownPiece{"Capsule", 0.1f,
+                                                       [](SceneObject& o) {
+                                                         auto& capsule = o.AddComponent<CapsuleCollider>();
+                                                         capsule.SetRadius(0.1f);
+                                                         capsule.SetHeight(0.5f);
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A 0.2 thick floor with its top at y = 0 and no ground below it.
 class BoxFloorTest : public RigidBodyTest, public ::testing::WithParamInterface<float> {

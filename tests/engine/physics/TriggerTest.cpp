@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::testing {
 namespace {
@@ -174,10 +174,26 @@ TEST_F(TriggerTest, SleepingPieceKeepsItsPairsAndSeesTheWorldChangeAroundIt) {
   SceneObject* sweeper = nullptr;
   const Change changes[] = {
       {"nothing", [] {}, {}},
-      {"zone moved away", [&] { zone.GetTransform().SetPosition({3, 0.5f, 0}); }, leaves},
-      {"zone grown back over it", [&] { box.SetSize({7, 1, 1}); }, enters},
-      {"zone shrunk", [&] { box.SetSize({1, 1, 1}); }, leaves},
-      {"zone moved back", [&] { zone.GetTransform().SetPosition({0, 0.5f, 0}); }, enters},
+      {"zone moved away",
+       [&] {
+         zone.GetTransform().SetPosition({3, 0.5f, 0});
+       },
+       leaves},
+      {"zone grown back over it",
+       [&] {
+         box.SetSize({7, 1, 1});
+       },
+       enters},
+      {"zone shrunk",
+       [&] {
+         box.SetSize({1, 1, 1});
+       },
+       leaves},
+      {"zone moved back",
+       [&] {
+         zone.GetTransform().SetPosition({0, 0.5f, 0});
+       },
+       enters},
       {"zone hidden", [&] { zone.SetActive(false); }, {"Piece:Leave:Zone"}},
       {"zone shown", [&] { zone.SetActive(true); }, enters},
       // Joined after the piece: the sweeper must not leave the pair to it.
@@ -187,9 +203,15 @@ TEST_F(TriggerTest, SleepingPieceKeepsItsPairsAndSeesTheWorldChangeAroundIt) {
          sweeper->AddComponent<RigidBody>().SetKinematic(true);
        },
        {}},
-      {"sweeper arrives", [&] { sweeper->GetTransform().SetPosition({0, 0.5f, 0}); },
+      {"sweeper arrives",
+       [&] {
+         sweeper->GetTransform().SetPosition({0, 0.5f, 0});
+       },
        {"Sweeper:Enter:Piece", "Piece:Enter:Sweeper", "Zone:Enter:Sweeper", "Sweeper:Enter:Zone"}},
-      {"sweeper passes on", [&] { sweeper->GetTransform().SetPosition({5, 0.5f, 0}); },
+      {"sweeper passes on",
+       [&] {
+         sweeper->GetTransform().SetPosition({5, 0.5f, 0});
+       },
        {"Sweeper:Leave:Piece", "Piece:Leave:Sweeper", "Zone:Leave:Sweeper", "Sweeper:Leave:Zone"}},
       {"piece destroyed", [&] { GetScene().Destroy(piece); }, {"Zone:Leave:Piece"}},
   };

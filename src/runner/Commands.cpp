@@ -1,0 +1,179 @@
+#include "runner/Commands.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+
+#include "content/StageLoader.h"
+#include "engine/stage/StageManager.h"
+#include "runner/ComponentCatalog.h"
+#include "runner/ComponentDescription.h"
+#include "runner/HeadlessRun.h"
+
+namespace runner {
+
+namespace {
+
+std::vector<content::StageError> StageProblems(const std::string& stageFile) {
+  engine::ComponentRegistry registry;
+  RegisterStageComponents(registry);
+  return content::StageLoader(registry).Check(stageFile);
+}
+
+void Print(const std::vector<content::StageError>& problems, std::ostream& out) {
+  for (const content::StageError& problem : problems) out << problem.Format() << '\n';
+}
+
+// The browser's library has no from_chars for floating point; the program
+// never changes the C locale, so strtod reads '.' as the decimal point.
+std::optional<double> ParseNumber(std::string_view text) {
+  const std::string whole(text);
+  if (whole.empty() || std::isspace(static_cast<unsigned char>(whole.front())) != 0) return std::nullopt;
+  char* stop = nullptr;
+  const double value = std::strtod(whole.c_str(), &stop);
+  if (stop != whole.c_str() + whole.size()) return std::nullopt;
+  return value;
+}
+
+// The request's settings that need no file, or a line for `errors`.
+struct Usage {
+  RunSettings settings;
+  std::optional<std::string> problem;
+};
+
+Usage ReadUsage(const SimRequest& request) {
+  Usage usage;
+  const std::optional<double> frameTime = ParseSeconds(request.frameTime);
+  if (!frameTime) {
+    usage.problem = "--dt: expected seconds as a number or a fraction like 1/30, got \"" + request.frameTime + "\"";
+    return usage;
+  }
+  const std::optional<std::uint64_t> seed = ParseSeed(request.seed);
+  if (!seed) {
+    usage.problem = "--seed: expected a whole number from 0 to 18446744073709551615, got \"" + request.seed + "\"";
+    return usage;
+  }
+  if (auto problem = CheckRunLength(request.seconds, *frameTime)) {
+    usage.problem = *problem;
+    return usage;
+  }
+  if (!std::isfinite(request.poseInterval) || request.poseInterval < 0) {
+    usage.problem = "--pose-interval: expected 0 (no poses) or a positive number of seconds";
+    return usage;
+  }
+  for (const std::string& text : request.objectFilters) {
+    const std::optional<ObjectFilter> filter = ParseObjectFilter(text);
+    if (!filter) {
+      usage.problem = "--trace-objects: expected \"all\", \"tag:TAG\" or \"path:PREFIX\", got \"" + text + "\"";
+      return usage;
+    }
+    usage.settings.trace.objectFilters.push_back(*filter);
+  }
+  usage.settings.seconds = request.seconds;
+  usage.settings.frameTime = static_cast<float>(*frameTime);
+  usage.settings.seed = *seed;
+  usage.settings.trace.poseInterval = request.poseInterval;
+  usage.settings.echoLog = request.echoLog;
+  return usage;
+}
+
+// A stage file is found by the stage manager by name, in its folder.
+bool IsStageFileName(const std::filesystem::path& file) {
+  return file.extension() == ".json" && engine::IsValidStageName(file.stem().string());
+}
+
+}  // namespace
+
+std::optional<double> ParseSeconds(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return ParseNumber(text);
+  const std::optional<double> numerator = ParseNumber(text.substr(0, slash));
+  const std::optional<double> denominator = ParseNumber(text.substr(slash + 1));
+  if (!numerator || !denominator || *denominator == 0) return std::nullopt;
+  return *numerator / *denominator;
+}
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  // from_chars takes no sign and reports a number too big to hold.
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return seed;
+}
+
+int CheckCommand(const std::string& stageFile, std::ostream& out) {
+  const std::vector<content::StageError> problems = StageProblems(stageFile);
+  if (problems.empty()) {
+    out << stageFile << ": ok\n";
+    return 0;
+  }
+  Print(problems, out);
+  return kExitBroken;
+}
+
+int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& errors) {
+  Usage usage = ReadUsage(request);
+  if (usage.problem) {
+    errors << "gleaner sim: " << *usage.problem << '\n';
+    return kExitUsage;
+  }
+  const std::filesystem::path stageFile = request.stageFile;
+  if (!IsStageFileName(stageFile)) {
+    errors << request.stageFile << ": a stage file is NAME.json, the name of letters, digits, '_', '-' and '.'\n";
+    return kExitBroken;
+  }
+  std::vector<content::StageError> problems = StageProblems(request.stageFile);
+  if (request.scriptFile) {
+    InputScriptResult script = ReadInputScript(*request.scriptFile);
+    problems.insert(problems.end(), script.errors.begin(), script.errors.end());
+    usage.settings.script = std::move(script.script);
+  }
+  if (!problems.empty()) {
+    Print(problems, out);
+    return kExitBroken;
+  }
+  std::unique_ptr<std::ofstream> traceFile;
+  if (request.traceFile == "-") {
+    usage.settings.traceOut = &out;
+  } else if (request.traceFile) {
+    traceFile = std::make_unique<std::ofstream>(*request.traceFile, std::ios::binary | std::ios::trunc);
+    if (!traceFile->is_open()) {
+      errors << *request.traceFile << ": the trace cannot be written there\n";
+      return kExitBroken;
+    }
+    usage.settings.traceOut = traceFile.get();
+  }
+  usage.settings.stagesFolder = stageFile.has_parent_path() ? stageFile.parent_path() : ".";
+  HeadlessRun run(std::move(usage.settings));
+  if (!run.LoadStage(stageFile.stem().string())) {
+    errors << request.stageFile << ": the stage did not load\n";
+    return kExitBroken;
+  }
+  const RunSummary summary = run.Run();
+  if (request.summary) (request.traceFile == "-" ? errors : out) << FormatSummary(summary);
+  return 0;
+}
+
+int DescribeCommand(const std::optional<std::string>& type, std::ostream& out, std::ostream& errors) {
+  engine::ComponentRegistry registry;
+  RegisterStageComponents(registry);
+  if (!type) {
+    for (const engine::RegisteredComponent& registered : registry.All()) out << DescribeComponentType(*registered.type);
+    return 0;
+  }
+  const engine::RegisteredComponent* found = registry.Find(*type);
+  if (found == nullptr) {
+    errors << "gleaner describe: unknown component type \"" << *type << "\"\n";
+    return kExitBroken;
+  }
+  out << DescribeComponentType(*found->type);
+  return 0;
+}
+
+}  // namespace runner

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runner {
+
+// What each subcommand of `gleaner` does, apart from reading its command
+// line, so tests can run them. Each returns the exit code: 0 done, 1 a
+// broken stage or script (every problem printed), 2 bad usage.
+inline constexpr int kExitBroken = 1;
+inline constexpr int kExitUsage = 2;
+
+// Prints "STAGE: ok", or every problem of the file, one a line.
+int CheckCommand(const std::string& stageFile, std::ostream& out);
+
+struct SimRequest {
+  std::string stageFile;
+  double seconds = 60;
+  std::string frameTime = "1/30";  // seconds, as a number or a fraction
+  std::string seed = "1";          // a whole number, 0 or more
+  std::optional<std::string> scriptFile;
+  std::optional<std::string> traceFile;  // "-": `out`
+  bool summary = false;
+  double poseInterval = 1;
+  std::vector<std::string> objectFilters;
+  bool echoLog = false;
+};
+
+// Runs the stage headless. A broken stage or script is printed to `out`, as
+// check prints it; bad usage and unwritable files go to `errors`. The
+// summary goes to `out`, or to `errors` when the trace takes `out`.
+int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& errors);
+
+// Every registered component type (or just `type`) with its fields and
+// operations.
+int DescribeCommand(const std::optional<std::string>& type, std::ostream& out, std::ostream& errors);
+
+// "0.05", "1/30": seconds; nothing for anything else.
+std::optional<double> ParseSeconds(std::string_view text);
+// Decimal digits that fit 64 bits; nothing for anything else.
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
+
+}  // namespace runner

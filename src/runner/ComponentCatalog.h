@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace runner {
+
+// Every component type a stage file may name: the engine's now, the game's
+// as they arrive. The loader, `check` and `describe` all read this one list.
+void RegisterStageComponents(engine::ComponentRegistry& registry);
+
+}  // namespace runner

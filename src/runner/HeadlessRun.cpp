@@ -1,0 +1,81 @@
+#include "runner/HeadlessRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "runner/ComponentCatalog.h"
+
+namespace runner {
+
+namespace {
+
+// Enough for days of game time at any sensible frame time.
+constexpr double kMostFrames = 1e9;
+// Lets a frame count that float rounding left a hair short still count.
+constexpr double kFrameSlack = 1e-6;
+
+engine::ComponentRegistry StageComponents() {
+  engine::ComponentRegistry registry;
+  RegisterStageComponents(registry);
+  return registry;
+}
+
+engine::EngineOptions OptionsFor(const RunSettings& settings) {
+  engine::EngineOptions options;
+  options.seed = settings.seed;
+  options.stagesFolder = settings.stagesFolder;
+  return options;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckRunLength(double seconds, double frameTime) {
+  const auto frame = static_cast<float>(frameTime);
+  if (!std::isfinite(frameTime) || !(frameTime > 0) || !(frame > 0) || !std::isfinite(frame)) {
+    return "the frame time must be a positive number of seconds";
+  }
+  if (!std::isfinite(seconds) || seconds < 0) return "the seconds to simulate must be 0 or more";
+  if (seconds / frame > kMostFrames) return "that is more than a billion frames";
+  return std::nullopt;
+}
+
+std::uint64_t FramesFor(double seconds, float frameTime) {
+  const double frames = std::ceil(seconds / frameTime - kFrameSlack);
+  return frames > 0 ? static_cast<std::uint64_t>(frames) : 0;
+}
+
+HeadlessRun::HeadlessRun(RunSettings settings)
+    : settings_(std::move(settings)),
+      registry_(StageComponents()),
+      loader_(registry_),
+      engine_(OptionsFor(settings_)),
+      trace_(engine_, settings_.traceOut, settings_.trace, [this] { return loader_.LastBuilt().popups; }),
+      input_(engine_, std::move(settings_.script)) {
+  engine_.GetLog().SetEchoToStandardError(settings_.echoLog);
+  loader_.Install(engine_.GetStages());
+}
+
+bool HeadlessRun::LoadStage(std::string_view name) { return engine_.GetStages().Load(name); }
+
+RunSummary HeadlessRun::Run() {
+  const auto started = std::chrono::steady_clock::now();
+  const std::uint64_t frames = FramesFor(settings_.seconds, settings_.frameTime);
+  for (std::uint64_t frame = 0; frame < frames; ++frame) {
+    input_.BeforeFrame(settings_.frameTime);
+    engine_.RunFrame(settings_.frameTime);
+    trace_.EndFrame();
+  }
+  trace_.End();
+  if (settings_.traceOut != nullptr) settings_.traceOut->flush();
+  RunSummary summary;
+  summary.simulatedSeconds = engine_.GetTime().Now();
+  summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  summary.frames = engine_.GetTime().FrameCount();
+  summary.lastValues = trace_.LastValues();
+  summary.stageEnded = trace_.StageEnded();
+  return summary;
+}
+
+}  // namespace runner

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/StageLoader.h"
+#include "engine/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "runner/InputScript.h"
+#include "runner/ScriptedInput.h"
+#include "runner/Summary.h"
+#include "runner/Trace.h"
+
+namespace runner {
+
+struct RunSettings {
+  double seconds = 60;
+  float frameTime = 1.0f / 30.0f;
+  std::uint64_t seed = 1;
+  InputScript script;
+  TraceOptions trace;
+  std::ostream* traceOut = nullptr;  // none: the summary's facts only
+  bool echoLog = false;              // log lines to standard error too
+  std::filesystem::path stagesFolder;
+};
+
+// A problem with a run's length, in a sentence; none when the frame time is
+// a positive finite float and the seconds a finite count of frames.
+std::optional<std::string> CheckRunLength(double seconds, double frameTime);
+// Frames that cover the seconds: 10 s at 1/30 s is 300, not 299 for want
+// of a rounding bit.
+std::uint64_t FramesFor(double seconds, float frameTime);
+
+// One run without a window: preferences in memory, recording sound and
+// vibration devices, the stage loader installed, the script fed before each
+// frame and the trace written after it. Frames run as fast as they can.
+class HeadlessRun {
+ public:
+  explicit HeadlessRun(RunSettings settings);
+
+  engine::Engine& GetEngine() { return engine_; }
+  const Trace& GetTrace() const { return trace_; }
+  // A stage registered in code, else NAME.json in the stages folder; false
+  // (with the reasons in the log) when it did not load.
+  bool LoadStage(std::string_view name);
+  // Runs the frames for the settings' seconds and writes the trace's end.
+  RunSummary Run();
+
+ private:
+  RunSettings settings_;
+  engine::ComponentRegistry registry_;
+  content::StageLoader loader_;  // outlives the engine's stage manager
+  engine::Engine engine_;
+  Trace trace_;  // goes before the engine, whose log and signals it holds
+  ScriptedInput input_;
+};
+
+}  // namespace runner

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runner/TraceValue.h"
+
+namespace runner {
+
+// What a headless run came to, for people. Wall time is the one thing in
+// it that differs between runs; it never goes into the trace.
+struct RunSummary {
+  double simulatedSeconds = 0;
+  double wallSeconds = 0;
+  std::uint64_t frames = 0;
+  // Each traced event's last value (gold, pieces, ...), in the order first seen.
+  std::vector<std::pair<std::string, TraceJson>> lastValues;
+  bool stageEnded = false;
+};
+
+// A few lines: "simulated 10 s in 0.21 s: 300 frames, 1428.6 frames per
+// second", then "gold: 120" for each traced value, then whether the stage
+// ended.
+std::string FormatSummary(const RunSummary& summary);
+
+}  // namespace runner

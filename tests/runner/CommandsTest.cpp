@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "content/StageTestSupport.h"
+#include "runner/Commands.h"
+#include "runner/HeadlessRun.h"
+
+namespace runner::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A small interface stage: a popup that starts hidden, a button and a slider.
+constexpr const char* kStage = R"({"stage": 1, "objects": [
+  {"name": "Player", "tag": "Player", "position": [1, 0, 2]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Popup", "popup": true, "active": false, "components": [{"type": "ElementRect"}]},
+    {"name": "Buy", "components": [{"type": "ElementRect"}, {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Music", "components": [{"type": "ElementRect"}, {"type": "Image"}, {"type": "Slider"}]}]}]})";
+
+constexpr const char* kScript = R"({"script": 1, "steps": [{"at": 0.5, "click": "Canvas/Buy"},
+  {"at": 1, "slider": "Canvas/Music", "value": 0.5}, {"at": 1.5, "click": "Canvas/Gone"},
+  {"at": 2, "press": [540, 960]}, {"at": 2.5, "release": true}]})";
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Commands, SecondsAreANumberOrAFraction) {
+  struct Case {
+    const char* text;
+    std::optional<double> seconds;
+  };
+  const Case cases[] = {{"0.05", 0.05},        {"1/30", 1.0 / 30.0},   {"2", 2.0},
+                        {"1/0", std::nullopt}, {"", std::nullopt},     {"abc", std::nullopt},
+                        {"1/", std::nullopt},  {"0.1s", std::nullopt}, {"1/2/3", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(ParseSeconds(c.text), c.seconds) << c.text;
+}
+
+TEST(Commands, SeedsAreDecimalWholeNumbersThatFit) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint64_t> seed;
+  };
+  // A seed too big must not quietly become the largest one, nor "010" octal.
+  const Case cases[] = {{"0", 0u},
+                        {"010", 10u},
+                        {"18446744073709551615", 18446744073709551615u},
+                        {"18446744073709551616", std::nullopt},
+                        {"99999999999999999999999", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"+1", std::nullopt},
+                        {"0x10", std::nullopt},
+                        {"", std::nullopt},
+                        {" 1", std::nullopt},
+                        {"1.5", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(ParseSeed(c.text), c.seed) << c.text;
+}
+
+TEST(Commands, RunLengthMustBeFiniteAndFramesCoverIt) {
+  struct Case {
+    double seconds;
+    double frameTime;
+    bool sound;
+  };
+  const Case cases[] = {{10, 1.0 / 30.0, true},     {0, 0.1, true},         {10, 0, false},
+                        {10, -0.1, false},          {10, kInfinity, false}, {10, std::nan(""), false},
+                        {10, 1e-60, false},         {-1, 0.1, false},       {kInfinity, 0.1, false},
+                        {std::nan(""), 0.1, false}, {1e9, 1e-3, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(!CheckRunLength(c.seconds, c.frameTime).has_value(), c.sound) << c.seconds << " " << c.frameTime;
+  }
+  EXPECT_EQ(FramesFor(10, 1.0f / 30.0f), 300u);
+  EXPECT_EQ(FramesFor(1, 0.4f), 3u);
+  EXPECT_EQ(FramesFor(0, 0.1f), 0u);
+}
+
+TEST(Commands, BadUsageOfSimIsExitCodeTwo) {
+  struct Case {
+    std::string frameTime;
+    double seconds;
+    double poseInterval;
+    std::string filter;
+  };
+  const Case cases[] = {{"0", 1, 1, "all"},
+                        {"fast", 1, 1, "all"},
+                        {"1/30", -1, 1, "all"},
+                        {"1/30", 1, -1, "all"},
+                        {"1/30", 1, 1, "tag:"}};
+  for (const Case& c : cases) {
+    SimRequest request;
+    request.stageFile = "stages/none.json";
+    request.frameTime = c.frameTime;
+    request.seconds = c.seconds;
+    request.poseInterval = c.poseInterval;
+    request.objectFilters = {c.filter};
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(SimCommand(request, out, errors), kExitUsage) << c.frameTime << " " << c.filter;
+    EXPECT_THAT(errors.str(), HasSubstr("gleaner sim: "));
+  }
+}
+
+TEST(Commands, DescribeListsFieldsAndOperations) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_EQ(DescribeCommand(std::string("Slider"), out, errors), 0);
+  EXPECT_THAT(out.str(), HasSubstr("Slider\n"));
+  EXPECT_THAT(out.str(), HasSubstr("  maxValue: float = 1.0\n"));
+  EXPECT_THAT(out.str(), HasSubstr("  SetValue(float)\n"));
+  std::ostringstream all;
+  EXPECT_EQ(DescribeCommand(std::nullopt, all, errors), 0);
+  EXPECT_THAT(all.str(), HasSubstr("\nButton\n"));
+  EXPECT_THAT(all.str(), HasSubstr("  Click()\n"));
+  EXPECT_THAT(errors.str(), IsEmpty());
+  EXPECT_EQ(DescribeCommand(std::string("Slidr"), out, errors), kExitBroken);
+  EXPECT_THAT(errors.str(), HasSubstr("unknown component type \"Slidr\""));
+}
+
+TEST(Commands, CheckPrintsEveryProblemOfEachBrokenFixture) {
+  const std::filesystem::path fixtures = content::testing::SourceRoot() / "tests/content/fixtures";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
+    if (entry.path().extension() != ".json" || !entry.path().stem().string().starts_with("broken")) continue;
+    std::ostringstream out;
+    EXPECT_EQ(CheckCommand(entry.path().string(), out), kExitBroken) << entry.path();
+    EXPECT_THAT(out.str(), HasSubstr(entry.path().string() + ": ")) << entry.path();
+    EXPECT_THAT(out.str(), Not(HasSubstr(": ok"))) << entry.path();
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+class SimTest : public ::testing::Test {
+ protected:
+  SimTest() {
+    stage = folder.Write("shop.json", kStage);
+    script = folder.Write("script.json", kScript);
+  }
+
+  // The trace of a run of `request` (a trace file in the folder).
+  std::string Traced(SimRequest request, const std::string& name) {
+    request.traceFile = (folder.Path() / name).string();
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(SimCommand(request, out, errors), 0) << out.str() << errors.str();
+    return ReadAll(*request.traceFile);
+  }
+
+  content::testing::StageFolder folder;
+  std::filesystem::path stage;
+  std::filesystem::path script;
+};
+
+TEST_F(SimTest, AScriptedRunTracesTheSameTwice) {
+  SimRequest request;
+  request.stageFile = stage.string();
+  request.seconds = 3;
+  request.scriptFile = script.string();
+  const std::string first = Traced(request, "first.jsonl");
+  EXPECT_EQ(first, Traced(request, "second.jsonl"));
+  EXPECT_THAT(first, HasSubstr(R"({"t":0.0,"frame":0,"event":"stage","name":"shop"})"));
+  EXPECT_THAT(
+      first,
+      HasSubstr(R"("event":"log","level":"warning","text":"input script: no object \"Canvas/Gone\" to click"})"));
+  EXPECT_THAT(first, HasSubstr(R"({"t":3.0,"frame":90,"event":"end","seconds":3.0,"frames":90,"stageEnded":false})"));
+}
+
+TEST_F(SimTest, TheSummaryFollowsTheTraceAndBrokenInputIsExitCodeOne) {
+  SimRequest request;
+  request.stageFile = stage.string();
+  request.seconds = 1;
+  request.summary = true;
+  request.traceFile = "-";
+  std::ostringstream out;
+  std::ostringstream errors;
+  ASSERT_EQ(SimCommand(request, out, errors), 0);
+  // The trace keeps standard output to itself; the summary goes beside it.
+  EXPECT_THAT(out.str(), HasSubstr(R"("event":"end")"));
+  EXPECT_THAT(errors.str(), HasSubstr("30 frames"));
+  EXPECT_THAT(errors.str(), HasSubstr("stage ended: no"));
+
+  request.scriptFile = folder.Write("broken.json", R"({"script": 1, "steps": [{"at": 1}]})").string();
+  std::ostringstream broken;
+  EXPECT_EQ(SimCommand(request, broken, errors), kExitBroken);
+  EXPECT_THAT(broken.str(), HasSubstr("broken.json: /steps/0: expected one action"));
+  request.scriptFile.reset();
+  request.stageFile = folder.Write("bad.json", R"({"stage": 2})").string();
+  std::ostringstream badStage;
+  EXPECT_EQ(SimCommand(request, badStage, errors), kExitBroken);
+  EXPECT_THAT(badStage.str(), HasSubstr("bad.json: /stage: "));
+  request.stageFile = (folder.Path() / "not a stage.txt").string();
+  EXPECT_EQ(SimCommand(request, badStage, errors), kExitBroken);
+}
+
+TEST_F(SimTest, PopupsOfAStageFileAreTraced) {
+  std::ostringstream out;
+  RunSettings settings;
+  settings.seconds = 0.1;
+  settings.traceOut = &out;
+  settings.stagesFolder = folder.Path();
+  HeadlessRun run(std::move(settings));
+  ASSERT_TRUE(run.LoadStage("shop"));
+  engine::SceneObject* popup = run.GetEngine().GetScene().FindByPath("Canvas/Popup");
+  ASSERT_NE(popup, nullptr);
+  popup->SetActive(true);
+  popup->SetActive(false);
+  run.Run();
+  EXPECT_THAT(out.str(), HasSubstr(R"({"t":0.0,"frame":0,"event":"popup","path":"Canvas/Popup","shown":true}
+{"t":0.0,"frame":0,"event":"popup","path":"Canvas/Popup","shown":false})"));
+}
+
+TEST(Commands, TheTestStageChecksAndSimulatesTheSameTwice) {
+  const std::filesystem::path root = content::testing::SourceRoot();
+  const std::filesystem::path stage = root / "stages/test.json";
+  if (!std::filesystem::exists(stage)) GTEST_SKIP() << "stages/test.json is not there yet";
+  std::ostringstream out;
+  ASSERT_EQ(CheckCommand(stage.string(), out), 0) << out.str();
+  content::testing::StageFolder folder;
+  SimRequest request;
+  request.stageFile = stage.string();
+  request.seconds = 10;
+  request.scriptFile = folder
+                           .Write("script.json", R"({"script": 1, "steps": [{"at": 0.5, "joystick": [0, 1]},
+      {"at": 3, "joystick": [1, 0]}, {"at": 6, "joystick": [0, 0]}]})")
+                           .string();
+  std::string traces[2];
+  for (std::string& trace : traces) {
+    request.traceFile = (folder.Path() / "trace.jsonl").string();
+    std::ostringstream errors;
+    ASSERT_EQ(SimCommand(request, out, errors), 0) << errors.str();
+    trace = ReadAll(*request.traceFile);
+  }
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_THAT(traces[0], HasSubstr(R"("event":"stage","name":"test")"));
+}
+
+}  // namespace
+}  // namespace runner::testing
