@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 #include <system_error>
 
 namespace content {
@@ -37,6 +40,57 @@ class SyntaxErrorFinder : public nlohmann::json_sax<Json> {
  private:
   std::size_t position_ = 0;
   std::string what_;
+};
+
+// Watches the parse for a key given twice in one object: the parser keeps
+// the last value, which would drop the first without a word.
+class DuplicateKeyFinder {
+ public:
+  explicit DuplicateKeyFinder(ErrorList& errors) : errors_(&errors) {}
+
+  bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start: Open(true); break;
+      case Json::parse_event_t::array_start: Open(false); break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end: frames_.pop_back(); break;
+      case Json::parse_event_t::key: NoteKey(parsed.get<std::string>()); break;
+      case Json::parse_event_t::value: CountElement(); break;
+    }
+    return true;
+  }
+
+ private:
+  struct Frame {
+    bool isObject;
+    std::set<std::string> keys;
+    std::string key;         // the member being read
+    std::size_t next = 0;    // the next element's index
+  };
+
+  void Open(bool isObject) {
+    CountElement();
+    frames_.push_back(Frame{isObject, {}, {}, 0});
+  }
+  void CountElement() {
+    if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().next;
+  }
+  void NoteKey(std::string key) {
+    Frame& object = frames_.back();
+    object.key = std::move(key);
+    if (object.keys.insert(object.key).second || errors_->Full()) return;
+    errors_->Add(Pointer(), "the key " + Quote(object.key) + " is given twice in one object; only one may stay");
+  }
+  std::string Pointer() const {
+    std::string pointer;
+    for (const Frame& frame : frames_) {
+      pointer += "/" + (frame.isObject ? EscapePointerToken(frame.key) : std::to_string(frame.next - 1));
+    }
+    return pointer;
+  }
+
+  ErrorList* errors_;
+  std::vector<Frame> frames_;
 };
 
 // Bytes that are not printable ASCII (the text may not be valid UTF-8)
@@ -94,7 +148,8 @@ std::optional<std::string> TooDeep(const Json& value, const std::string& pointer
 }  // namespace
 
 std::optional<Json> ParseStageText(std::string_view text, ErrorList& errors) {
-  Json document = Json::parse(text.begin(), text.end(), nullptr, false);
+  ErrorList duplicates(errors.File());
+  Json document = Json::parse(text.begin(), text.end(), DuplicateKeyFinder(duplicates), false);
   if (document.is_discarded()) {
     SyntaxErrorFinder finder;
     Json::sax_parse(text.begin(), text.end(), &finder);
@@ -106,6 +161,8 @@ std::optional<Json> ParseStageText(std::string_view text, ErrorList& errors) {
     errors.Add(*deep, "nested deeper than " + std::to_string(kDeepestNesting) + " levels");
     return std::nullopt;
   }
+  // The document is still read, so its other problems are reported too.
+  for (const StageError& duplicate : duplicates.All()) errors.Add(duplicate.pointer, duplicate.message);
   return document;
 }
 

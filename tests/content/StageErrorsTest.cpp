@@ -20,6 +20,11 @@ std::vector<RefusedStage> ErrorCases() {
   const std::string t = kTally;
   return {
       {"unknown top-level key", R"({"stage": 1, "objets": []})", "/objets", "unknown key \"objets\""},
+      {"key given twice", R"({"stage": 1, "stage": 1})", "/stage", "the key \"stage\" is given twice"},
+      {"field given twice", ShopWith(R"("speed": 1, "speed": 2)"), t + "/speed", "is given twice in one object"},
+      {"key given twice deep in a list",
+       StageWith(R"([{"name": "A"}, {"name": "B", "children": [{"name": "C", "tag": "x", "tag": "y"}]}])"),
+       "/objects/1/children/0/tag", "the key \"tag\" is given twice"},
       {"no format version", R"({"objects": []})", "", "missing key \"stage\""},
       {"another format version", R"({"stage": 2})", "/stage", "unknown stage format 2"},
       {"top level not an object", "[1, 2]", "", "expected an object, got a list"},
