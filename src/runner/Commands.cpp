@@ -151,8 +151,17 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
   }
   usage.settings.stagesFolder = stageFile.has_parent_path() ? stageFile.parent_path() : ".";
   HeadlessRun run(std::move(usage.settings));
-  if (!run.LoadStage(stageFile.stem().string())) {
+  // What the log says while the stage loads is why it did not.
+  std::vector<std::string> reasons;
+  engine::Log& log = run.GetEngine().GetLog();
+  const int sink = log.AddSink([&reasons](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) reasons.emplace_back(text);
+  });
+  const bool loaded = run.LoadStage(stageFile.stem().string());
+  log.RemoveSink(sink);
+  if (!loaded) {
     errors << request.stageFile << ": the stage did not load\n";
+    for (const std::string& reason : reasons) errors << reason << '\n';
     return kExitBroken;
   }
   const RunSummary summary = run.Run();
