@@ -5,8 +5,8 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 namespace content {
 
@@ -42,44 +42,54 @@ class SyntaxErrorFinder : public nlohmann::json_sax<Json> {
   std::string what_;
 };
 
-// Watches the parse for a key given twice in one object: the parser keeps
-// the last value, which would drop the first without a word.
-class DuplicateKeyFinder {
+// Walks the text for a key given twice in one object: the parser keeps the
+// last value, which would drop the first without a word. A second pass that
+// builds nothing costs less than watching the document being built.
+class DuplicateKeyFinder : public nlohmann::json_sax<Json> {
  public:
   explicit DuplicateKeyFinder(ErrorList& errors) : errors_(&errors) {}
 
-  bool operator()(int, Json::parse_event_t event, const Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start: Open(true); break;
-      case Json::parse_event_t::array_start: Open(false); break;
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end: frames_.pop_back(); break;
-      case Json::parse_event_t::key: NoteKey(parsed.get<std::string>()); break;
-      case Json::parse_event_t::value: CountElement(); break;
+  bool null() override { return CountElement(); }
+  bool boolean(bool) override { return CountElement(); }
+  bool number_integer(number_integer_t) override { return CountElement(); }
+  bool number_unsigned(number_unsigned_t) override { return CountElement(); }
+  bool number_float(number_float_t, const string_t&) override { return CountElement(); }
+  bool string(string_t&) override { return CountElement(); }
+  bool binary(binary_t&) override { return CountElement(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& key) override {
+    Frame& object = frames_.back();
+    object.key = key;
+    if (!object.keys.insert(key).second && !errors_->Full()) {
+      errors_->Add(Pointer(), "the key " + Quote(key) + " is given twice in one object; only one may stay");
     }
     return true;
   }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
  private:
   struct Frame {
     bool isObject;
     std::set<std::string> keys;
-    std::string key;         // the member being read
-    std::size_t next = 0;    // the next element's index
+    std::string key;       // the member being read
+    std::size_t next = 0;  // the next element's index
   };
 
-  void Open(bool isObject) {
+  bool Open(bool isObject) {
     CountElement();
     frames_.push_back(Frame{isObject, {}, {}, 0});
+    return true;
   }
-  void CountElement() {
+  bool Close() {
+    frames_.pop_back();
+    return true;
+  }
+  bool CountElement() {
     if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().next;
-  }
-  void NoteKey(std::string key) {
-    Frame& object = frames_.back();
-    object.key = std::move(key);
-    if (object.keys.insert(object.key).second || errors_->Full()) return;
-    errors_->Add(Pointer(), "the key " + Quote(object.key) + " is given twice in one object; only one may stay");
+    return true;
   }
   std::string Pointer() const {
     std::string pointer;
@@ -148,8 +158,7 @@ std::optional<std::string> TooDeep(const Json& value, const std::string& pointer
 }  // namespace
 
 std::optional<Json> ParseStageText(std::string_view text, ErrorList& errors) {
-  ErrorList duplicates(errors.File());
-  Json document = Json::parse(text.begin(), text.end(), DuplicateKeyFinder(duplicates), false);
+  Json document = Json::parse(text.begin(), text.end(), nullptr, false);
   if (document.is_discarded()) {
     SyntaxErrorFinder finder;
     Json::sax_parse(text.begin(), text.end(), &finder);
@@ -162,7 +171,8 @@ std::optional<Json> ParseStageText(std::string_view text, ErrorList& errors) {
     return std::nullopt;
   }
   // The document is still read, so its other problems are reported too.
-  for (const StageError& duplicate : duplicates.All()) errors.Add(duplicate.pointer, duplicate.message);
+  DuplicateKeyFinder duplicates(errors);
+  Json::sax_parse(text.begin(), text.end(), &duplicates);
   return document;
 }
 
