@@ -1,5 +1,6 @@
 #include "runner/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,8 @@ namespace {
 constexpr double kMostFrames = 1e9;
 // Lets a frame count that float rounding left a hair short still count.
 constexpr double kFrameSlack = 1e-6;
+// How far a float frame time may sit from the time it stands for, relatively.
+constexpr double kFrameTimeError = 1.0 / (1 << 23);
 
 engine::ComponentRegistry StageComponents() {
   engine::ComponentRegistry registry;
@@ -42,7 +45,10 @@ std::optional<std::string> CheckRunLength(double seconds, double frameTime) {
 }
 
 std::uint64_t FramesFor(double seconds, float frameTime) {
-  const double frames = std::ceil(seconds / frameTime - kFrameSlack);
+  // A float frame time is off by up to one part in 2^24, so the slack
+  // grows with the count: 60 s at 0.02 is 3000 frames, not 3001.
+  const double exact = seconds / frameTime;
+  const double frames = std::ceil(exact - std::max(kFrameSlack, exact * kFrameTimeError));
   return frames > 0 ? static_cast<std::uint64_t>(frames) : 0;
 }
 

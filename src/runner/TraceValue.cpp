@@ -1,6 +1,7 @@
 #include "runner/TraceValue.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/SoundClip.h"
@@ -25,6 +26,15 @@ TraceJson PathOf(engine::Handle handle, engine::HandleKind kind) {
   if (thing == nullptr) return nullptr;
   if (kind == engine::HandleKind::Object) return static_cast<engine::SceneObject*>(thing)->Path();
   return static_cast<engine::Component*>(thing)->Object().Path();
+}
+
+// As a stage file writes a mask: the list of its layers.
+TraceJson LayerList(std::uint32_t mask) {
+  TraceJson layers = TraceJson::array();
+  for (int layer = 0; layer < 32; ++layer) {
+    if ((mask >> layer) & 1u) layers.push_back(layer);
+  }
+  return layers;
 }
 
 TraceJson EnumeratorName(int value, const engine::FieldType& type) {
@@ -105,7 +115,9 @@ TraceJson TraceVector(const engine::Vector3& value) {
 TraceJson TraceFieldValue(const engine::FieldValue& value, const engine::FieldType& type) {
   using engine::FieldKind;
   if (const auto* number = value.As<int>()) {
-    return type.kind == FieldKind::Enum ? EnumeratorName(*number, type) : TraceJson(*number);
+    if (type.kind == FieldKind::Enum) return EnumeratorName(*number, type);
+    if (type.kind == FieldKind::LayerMask) return LayerList(static_cast<std::uint32_t>(*number));
+    return *number;
   }
   if (const auto* flag = value.As<bool>()) return *flag;
   if (const auto* number = value.As<float>()) return TraceNumber(*number);

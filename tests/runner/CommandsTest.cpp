@@ -84,6 +84,8 @@ TEST(Commands, RunLengthMustBeFiniteAndFramesCoverIt) {
   }
   EXPECT_EQ(FramesFor(10, 1.0f / 30.0f), 300u);
   EXPECT_EQ(FramesFor(1, 0.4f), 3u);
+  EXPECT_EQ(FramesFor(60, 0.02f), 3000u);
+  EXPECT_EQ(FramesFor(3600, 1.0f / 60.0f), 216000u);
   EXPECT_EQ(FramesFor(0, 0.1f), 0u);
 }
 
