@@ -226,7 +226,7 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
     delayedDestroys_.push_back(DelayedDestroy{engine_.GetTime().Now() + delaySeconds, object.handle_});
     return;
   }
-  if (!replacingStage_ && !closing_) destroyed_.Emit(object);
+  if (!buildingStage_ && !closing_) destroyed_.Emit(object);
   // Every object is queued, not just the root, so a child moved out of the
   // doomed tree before the flush still goes.
   for (SceneObject* doomed : SubtreeOf(object)) {
@@ -358,14 +358,12 @@ bool Scene::ReportsActivity() const { return !buildingStage_ && activityChanged_
 void Scene::DestroyStageObjects() {
   // A stage's build starts here and ends when it is announced as loaded.
   buildingStage_ = true;
-  replacingStage_ = true;
   for (SceneObject* root : Roots()) {
     if (!root->survivesStageLoads_) Destroy(*root);
   }
   for (const auto& object : objects_) {
     if (object->isTemplate_ && object->parent_ == nullptr && !object->handle_.IsNull()) Destroy(*object);
   }
-  replacingStage_ = false;
   FlushDestroyed();
 }
 

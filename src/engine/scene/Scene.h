@@ -134,7 +134,6 @@ class Scene {
   std::uint64_t nextOrder_ = 1;
   bool removedSinceCompaction_ = false;
   bool closing_ = false;  // everything is being torn down for good
-  bool replacingStage_ = false;
   bool buildingStage_ = false;  // from the old stage's teardown until the new one is announced
   Signal<SceneObject&, bool> activityChanged_;
   Signal<SceneObject&> destroyed_;
