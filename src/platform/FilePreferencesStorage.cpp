@@ -1,18 +1,80 @@
 #include "platform/FilePreferencesStorage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
 namespace platform {
 namespace {
+
+// Longer than any save takes: a younger temporary file may be another copy
+// of the game saving right now.
+constexpr std::time_t kStaleAfterSeconds = 60;
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
+}
+
+// mkstemp's pattern, a dot file beside the target: ".name." then six
+// letters or digits.
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+std::filesystem::path SetAsideFile(const std::filesystem::path& file) {
+  return file.parent_path() / (file.filename().string() + ".corrupt");
+}
+
+bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool HasTemporaryName(const std::string& name, const std::filesystem::path& target) {
+  const std::string prefix = TemporaryPrefix(target);
+  return name.size() == prefix.size() + kTemporarySuffixLength && name.starts_with(prefix) &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), IsLetterOrDigit);
+}
+
+// Only what a save of ours makes: a regular file, private to this user,
+// and old. A link, a folder or a file others may read is someone else's.
+bool IsStaleTemporaryFile(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+         (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 && info.st_mtime < std::time(nullptr) - kStaleAfterSeconds;
+}
+
+// A game killed between writing and renaming leaves its temporary file.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::directory_iterator entry(FolderOf(file), error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const bool ours = HasTemporaryName(name, file) || HasTemporaryName(name, SetAsideFile(file));
+    if (ours && IsStaleTemporaryFile(entry->path())) ::unlink(entry->path().c_str());
+  }
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 bool WriteAll(int fd, const std::string& text) {
   const char* next = text.data();
@@ -29,6 +91,43 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+std::string TooLarge() { return "larger than " + std::to_string(FilePreferencesStorage::kLargestFile) + " bytes"; }
+
+// Reads to the end; a file growing past the limit while it is read is
+// refused too.
+std::string ReadToEnd(int fd, std::string& text) {
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) return {};
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return Reason(errno);
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+    if (text.size() > FilePreferencesStorage::kLargestFile) return TooLarge();
+  }
+}
+
+// The file's whole text into `text`, or why it cannot be read.
+std::string ReadFileText(const std::filesystem::path& file, std::string& text) {
+  // Without blocking, so a named pipe in the file's place cannot stall the
+  // start; a regular file reads the same.
+  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) {
+    // The first run has no file yet: that is an empty store, not trouble.
+    if (errno != ENOENT && errno != ENOTDIR) return Reason(errno);
+    text = "{}";
+    return {};
+  }
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) return Reason(errno);
+  if (S_ISDIR(info.st_mode)) return Reason(EISDIR);
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  if (info.st_size > static_cast<off_t>(FilePreferencesStorage::kLargestFile)) return TooLarge();
+  return ReadToEnd(fd.Get(), text);
+}
+
 // Makes the new name durable; folders that cannot be synced (some browser
 // file systems) are not a failure, the rename itself has happened.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -36,66 +135,64 @@ void SyncFolder(const std::filesystem::path& folder) {
 #ifdef O_DIRECTORY
   flags |= O_DIRECTORY;
 #endif
-  const int fd = ::open(folder.c_str(), flags);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  const FileDescriptor fd(::open(folder.c_str(), flags));
+  if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
 // Writes the text to a fresh, uniquely named file beside the target.
-// Returns its path, or nullopt (with nothing left behind) on failure.
-std::optional<std::filesystem::path> WriteTemporaryFile(const std::filesystem::path& target, const std::string& text) {
-  std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+// Returns its path, or the errno of the failure with nothing left behind.
+std::pair<std::filesystem::path, int> WriteTemporaryFile(const std::filesystem::path& target, const std::string& text) {
+  std::string name = (FolderOf(target) / (TemporaryPrefix(target) + std::string(kTemporarySuffixLength, 'X'))).string();
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    return std::nullopt;
-  }
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
+  if (fd < 0) return {{}, errno};
+  int error = WriteAll(fd, text) && ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
     ::unlink(name.c_str());
-    return std::nullopt;
+    return {{}, error};
   }
-  return std::filesystem::path(std::move(name));
+  return {std::move(name), 0};
+}
+
+// Puts the text in the target's place in one step, or says why not.
+std::string ReplaceFile(const std::filesystem::path& target, const std::string& text) {
+  if (text.size() > FilePreferencesStorage::kLargestFile) return "the text is " + TooLarge();
+  std::error_code folderError;
+  std::filesystem::create_directories(FolderOf(target), folderError);
+  if (folderError) return folderError.message();
+  const auto [temporary, writeError] = WriteTemporaryFile(target, text);
+  if (writeError != 0) return Reason(writeError);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int renameError = errno;
+    ::unlink(temporary.c_str());
+    return Reason(renameError);
+  }
+  SyncFolder(FolderOf(target));
+  return {};
 }
 
 }  // namespace
 
-FilePreferencesStorage::FilePreferencesStorage(std::filesystem::path file) : file_(std::move(file)) {}
+FilePreferencesStorage::FilePreferencesStorage(std::filesystem::path file) : file_(std::move(file)) {
+  RemoveStaleTemporaryFiles(file_);
+}
 
 std::optional<std::string> FilePreferencesStorage::Read() {
-  // The first run has no file yet: that is an empty store, not trouble.
-  std::error_code error;
-  if (!std::filesystem::exists(file_, error) && !error) return std::string("{}");
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    return std::nullopt;
-  }
+  std::string text;
+  if (!Succeeded(ReadFileText(file_, text))) return std::nullopt;
   return text;
 }
 
-bool FilePreferencesStorage::Write(const std::string& text) {
-  const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    return false;
-  }
-  const std::optional<std::filesystem::path> temporary = WriteTemporaryFile(folder / file_.filename(), text);
-  if (!temporary) {
-    return false;
-  }
-  if (::rename(temporary->c_str(), file_.c_str()) != 0) {
-    ::unlink(temporary->c_str());
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+bool FilePreferencesStorage::Write(const std::string& text) { return Succeeded(ReplaceFile(file_, text)); }
+
+bool FilePreferencesStorage::SetAside(const std::string& text) {
+  return Succeeded(ReplaceFile(SetAsideFile(file_), text));
+}
+
+bool FilePreferencesStorage::Succeeded(std::string failure) {
+  if (failure.empty()) return true;
+  lastFailure_ = std::move(failure);
+  return false;
 }
 
 }  // namespace platform

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
+
+#include "engine/core/PreferencesText.h"
 
 namespace engine {
 namespace {
@@ -44,10 +45,13 @@ std::optional<Value> FromJson(const Json& json) {
   return value;
 }
 
-Json ToJson(const Value& value) {
-  // A float widened to double prints in the shortest form that reads back
-  // to the same double, so the float round-trips exactly.
-  return std::visit([](const auto& held) { return Json(held); }, value);
+// A float widened to double prints in the shortest form that reads back to
+// the same double, so the float round-trips exactly. Bad UTF-8 is replaced
+// rather than failing: a mangled string beats lost settings.
+std::string ToJsonText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string ToJsonText(const Value& value) {
+  return std::visit([](const auto& held) { return ToJsonText(Json(held)); }, value);
 }
 
 }  // namespace
@@ -56,8 +60,9 @@ Preferences::Preferences(PreferencesStorage& storage, Log* log) : storage_(stora
 
 template <typename T>
 const T* Preferences::Find(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  const auto found = entries_.find(key);
+  if (found == entries_.end() || !found->second.value) return nullptr;
+  return std::get_if<T>(&*found->second.value);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
@@ -80,30 +85,33 @@ void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
 void Preferences::Set(std::string_view key, Value value) {
-  const auto found = values_.find(key);
-  if (found == values_.end()) {
-    values_.emplace(std::string(key), std::move(value));
-  } else if (found->second != value) {
-    found->second = std::move(value);
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    entries_.emplace(std::string(key), Entry{std::move(value), {}});
+  } else if (found->second.value != value) {
+    found->second = Entry{std::move(value), {}};
   } else {
     return;
   }
   MarkChanged();
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+  const auto found = entries_.find(key);
+  return found != entries_.end() && found->second.value;
+}
 
 void Preferences::DeleteKey(std::string_view key) {
-  const auto found = values_.find(key);
-  if (found != values_.end()) {
-    values_.erase(found);
+  const auto found = entries_.find(key);
+  if (found != entries_.end()) {
+    entries_.erase(found);
     MarkChanged();
   }
 }
 
 void Preferences::DeleteAll() {
-  if (!values_.empty()) {
-    values_.clear();
+  if (!entries_.empty()) {
+    entries_.clear();
     MarkChanged();
   }
 }
@@ -117,20 +125,14 @@ bool Preferences::Save() {
   if (!dirty_) {
     return true;
   }
-  if (refusedRevision_ == revision_) {
+  if (unreadable_ || refusedRevision_ == revision_) {
     return false;
   }
-  Json object = Json::object();
-  for (const auto& [key, value] : values_) {
-    object[key] = ToJson(value);
-  }
-  // Replace bad UTF-8 rather than fail: a mangled string beats lost settings.
-  const std::string text = object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  if (!storage_.Write(text)) {
+  if (!Store()) {
     refusedRevision_ = revision_;
     if (!warnedRefusal_) {
       warnedRefusal_ = true;
-      Warn("preferences could not be saved; changes are kept for this run only");
+      Warn("preferences could not be saved (" + storage_.LastFailure() + "); changes are kept for this run only");
     }
     return false;
   }
@@ -138,33 +140,61 @@ bool Preferences::Save() {
   return true;
 }
 
+bool Preferences::Store() {
+  if (corruptText_) {
+    if (!storage_.SetAside(*corruptText_)) return false;
+    corruptText_.reset();
+  }
+  return storage_.Write(Text());
+}
+
+std::string Preferences::Text() const {
+  if (entries_.empty()) return "{}\n";
+  std::string text = "{";
+  const char* separator = "\n  ";
+  for (const auto& [key, entry] : entries_) {
+    text += separator + ToJsonText(Json(key)) + ": ";
+    text += entry.savedText.empty() ? ToJsonText(*entry.value) : entry.savedText;
+    separator = ",\n  ";
+  }
+  return text + "\n}\n";
+}
+
 void Preferences::Load() {
   const std::optional<std::string> text = storage_.Read();
   if (!text) {
-    Warn("no saved preferences could be read; starting from defaults");
+    unreadable_ = true;
+    Warn("saved preferences could not be read (" + storage_.LastFailure() +
+         "); starting from defaults, changes are kept for this run only");
     return;
   }
-  const Json parsed = Json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    Warn("saved preferences are corrupt; starting from defaults");
+  LoadEntries(*text);
+}
+
+void Preferences::LoadEntries(const std::string& text) {
+  SavedObject saved = SplitSavedObject(text);
+  if (!saved.problem.empty()) {
+    corruptText_ = text;
+    Warn("saved preferences are corrupt (" + saved.problem +
+         "); starting from defaults, the old text is set aside at the next save");
     return;
   }
-  std::string skipped;
-  for (const auto& item : parsed.items()) {
-    if (auto value = FromJson(item.value())) {
-      values_.emplace(item.key(), std::move(*value));
-    } else {
-      skipped += skipped.empty() ? item.key() : ", " + item.key();
-    }
+  for (SavedEntry& item : saved.entries) {
+    entries_.insert_or_assign(std::move(item.key),
+                              Entry{FromJson(Json::parse(item.valueText)), std::move(item.valueText)});
   }
-  if (!skipped.empty()) {
-    Warn("saved preferences skipped, unexpected type or range: " + skipped);
+  std::string notUnderstood;
+  for (const auto& [key, entry] : entries_) {
+    if (!entry.value) notUnderstood += (notUnderstood.empty() ? "" : ", ") + key;
+  }
+  if (!notUnderstood.empty()) {
+    Warn("saved preferences of an unexpected type or range, kept as they were: " + notUnderstood);
   }
 }
 
 void Preferences::Warn(std::string_view text) const {
   if (log_) {
-    log_->Warning(text);
+    log_->Warning(storage_.Location() + ": " + std::string(text));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -138,6 +139,79 @@ TEST_F(PreferencesTest, UnreadableOrCorruptTextStartsEmptyWithAWarning) {
   MemoryPreferencesStorage unreadable(std::nullopt);
   Preferences preferences(unreadable, &log_);
   EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(PreferencesTest, CorruptTextIsSetAsideBeforeTheFirstWriteReplacesIt) {
+  MemoryPreferencesStorage storage("{\"volume\": 0.5");
+  Preferences preferences(storage, &log_);
+  EXPECT_TRUE(preferences.Save());
+  EXPECT_EQ(storage.SetAsideText(), std::nullopt) << "nothing replaced yet, nothing to keep";
+
+  preferences.SetFloat("volume", 0.25f);
+  ASSERT_TRUE(preferences.Save());
+  EXPECT_EQ(storage.SetAsideText(), "{\"volume\": 0.5");
+  EXPECT_EQ(Preferences(storage, &log_).GetFloat("volume"), 0.25f);
+}
+
+TEST_F(PreferencesTest, UnreadableStoreIsNeverWrittenAndWarnsOnlyAtLoad) {
+  MemoryPreferencesStorage storage(std::nullopt);
+  Preferences preferences(storage, &log_);
+  preferences.SetInt("level", 5);
+  EXPECT_FALSE(preferences.Save());
+  preferences.SetInt("level", 6);
+  EXPECT_FALSE(preferences.Save());
+
+  EXPECT_EQ(preferences.GetInt("level"), 6);
+  EXPECT_EQ(storage.WriteCount(), 0);
+  EXPECT_EQ(storage.Text(), std::nullopt);
+  EXPECT_EQ(capture_.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(capture_.Contains(LogLevel::Warning, "kept for this run only"));
+}
+
+// What the game does between loading and saving, and the text it must leave.
+struct KeptTextCase {
+  const char* what;
+  const char* saved;
+  std::function<void(Preferences&)> play;
+  const char* expected;
+};
+
+TEST_F(PreferencesTest, EntriesTheGameLeftAloneAreWrittenBackAsTheyWere) {
+  const auto setLevel = [](Preferences& preferences) { preferences.SetInt("level", 3); };
+  const KeptTextCase cases[] = {
+      {"types it does not read", R"({"flag": true, "level": 2, "nothing": null})", setLevel,
+       "{\n  \"flag\": true,\n  \"level\": 3,\n  \"nothing\": null\n}\n"},
+      {"numbers out of range, digits and all", R"({"huge": 1e300, "big": 99999999999999999999, "small": -2147483649})",
+       setLevel,
+       "{\n  \"big\": 99999999999999999999,\n  \"huge\": 1e300,\n  \"level\": 3,\n  \"small\": -2147483649\n}\n"},
+      {"a float it reads only to float precision", R"({"volume": 0.1})", setLevel,
+       "{\n  \"level\": 3,\n  \"volume\": 0.1\n}\n"},
+      {"nested values with their own spacing", "{\"list\": [1, {\"a\" : null}],\n\"level\":1}", setLevel,
+       "{\n  \"level\": 3,\n  \"list\": [1, {\"a\" : null}]\n}\n"},
+      {"strings holding quotes, commas and brackets", R"({"say" : "a \"quote, {then}", "list": ["]", "}"], "level": 1})",
+       setLevel, "{\n  \"level\": 3,\n  \"list\": [\"]\", \"}\"],\n  \"say\": \"a \\\"quote, {then}\"\n}\n"},
+      {"a byte order mark before the text", "\xEF\xBB\xBF{\"flag\": true}", setLevel,
+       "{\n  \"flag\": true,\n  \"level\": 3\n}\n"},
+      {"the last of a key given twice", R"({"level": 1, "level": [2]})",
+       [](Preferences& preferences) { preferences.SetInt("other", 1); }, "{\n  \"level\": [2],\n  \"other\": 1\n}\n"},
+      {"a new value wins over one not understood", R"({"flag": true, "vol\u0075me": [1]})",
+       [](Preferences& preferences) {
+         preferences.SetString("flag", "on");
+         preferences.SetFloat("volume", 0.5f);
+       },
+       "{\n  \"flag\": \"on\",\n  \"volume\": 0.5\n}\n"},
+      {"deleting a key not understood drops it", R"({"flag": true, "level": 2})",
+       [](Preferences& preferences) { preferences.DeleteKey("flag"); }, "{\n  \"level\": 2\n}\n"},
+      {"deleting everything drops them all", R"({"flag": true, "level": 2})",
+       [](Preferences& preferences) { preferences.DeleteAll(); }, "{}\n"},
+  };
+  for (const KeptTextCase& c : cases) {
+    MemoryPreferencesStorage storage(c.saved);
+    Preferences preferences(storage, &log_);
+    c.play(preferences);
+    ASSERT_TRUE(preferences.Save()) << c.what;
+    EXPECT_EQ(*storage.Text(), c.expected) << c.what;
+  }
 }
 
 TEST_F(PreferencesTest, ValuesOfUnexpectedTypeOrRangeAreSkippedOthersKept) {
