@@ -1,5 +1,6 @@
 #include "content/StageReader.h"
 
+#include "content/ColliderBounds.h"
 #include "content/ObjectReader.h"
 #include "content/References.h"
 #include "content/StageFile.h"
@@ -42,6 +43,8 @@ std::optional<StagePlan> ReadStagePlan(const Json& document, const std::filesyst
   if (root.Has("objects")) objects.ReadRoots(root.Child("objects"), false);
   const References references(plan, errors);
   objects.ReadFields(FieldReader(references, assets));
+  // Asked of fields that all read; an error above may have left some out.
+  if (errors.Empty()) CheckColliderBounds(plan, errors);
   if (!errors.Empty()) return std::nullopt;
   return plan;
 }

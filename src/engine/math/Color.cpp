@@ -31,7 +31,8 @@ void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
 }
 
 Color Color::HSVToRGB(float h, float s, float v) {
-  const float sixths = Repeat(h, 1.0f) * 6.0f;
+  // A hue that is not finite lies in no sector; it reads as 0, red.
+  const float sixths = std::isfinite(h) ? Repeat(h, 1.0f) * 6.0f : 0.0f;
   const float sector = std::floor(sixths);
   const float fraction = sixths - sector;
   const float saturation = Clamp01(s);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/Transform.h"
-
 namespace engine {
 
 void BoxCollider::SetSize(const Vector3& size) {
@@ -11,11 +9,10 @@ void BoxCollider::SetSize(const Vector3& size) {
   ShapeChanged();
 }
 
-Shape BoxCollider::WorldShape() const {
-  const Transform& transform = GetTransform();
-  const Vector3 size = Vector3::Scale(size_, transform.LossyScale());
+Shape BoxCollider::ShapeAt(const ColliderPlacement& placement) const {
+  const Vector3 size = Vector3::Scale(size_, placement.scale);
   const Vector3 half(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f);
-  return Box{transform.TransformPoint(Center()), transform.Rotation().Normalized(), half};
+  return Box{placement.center, placement.rotation, half};
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
   const Vector3& Size() const { return size_; }
   void SetSize(const Vector3& size);
 
-  Shape WorldShape() const override;
+  Shape ShapeAt(const ColliderPlacement& placement) const override;
 
  private:
   Vector3 size_ = Vector3::One();

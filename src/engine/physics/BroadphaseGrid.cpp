@@ -114,6 +114,8 @@ void BroadphaseGrid::Insert(int id, const Aabb& bounds) {
   entry.used = true;
   ++count_;
   entry.bounds = bounds;
+  entry.outside = !IsFinite(bounds);
+  if (entry.outside) return;
   entry.cells = RangeOf(bounds);
   entry.large = entry.cells.Count() > kMaxCellsPerEntry;
   if (entry.large) {
@@ -125,11 +127,8 @@ void BroadphaseGrid::Insert(int id, const Aabb& bounds) {
 
 void BroadphaseGrid::Move(int id, const Aabb& bounds) {
   Entry& entry = entries_[static_cast<std::size_t>(id)];
-  const CellRange range = RangeOf(bounds);
-  const CellRange& old = entry.cells;
-  const bool sameCells = !entry.large && range.minX == old.minX && range.minY == old.minY && range.minZ == old.minZ &&
-                         range.maxX == old.maxX && range.maxY == old.maxY && range.maxZ == old.maxZ;
-  if (sameCells) {
+  // Bounds that are not finite have no cells to compare.
+  if (!entry.large && !entry.outside && IsFinite(bounds) && RangeOf(bounds) == entry.cells) {
     entry.bounds = bounds;
     return;
   }
@@ -142,7 +141,7 @@ void BroadphaseGrid::Remove(int id) {
   if (!entry.used) return;
   if (entry.large) {
     large_.erase(std::find(large_.begin(), large_.end(), id));
-  } else {
+  } else if (!entry.outside) {
     RemoveFromCells(id, entry.cells);
   }
   entry = Entry{};

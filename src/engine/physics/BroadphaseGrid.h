@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/geometry/Shapes.h"
+#include "engine/physics/Finite.h"
 
 namespace engine {
 
 // Boxes by id in a uniform grid of cubic cells, so a query costs what lies
 // near it, not everything. A box spanning too many cells is kept aside and
-// checked by every query. Queries report each overlapping id once, in no
-// particular order: callers that show results sort them.
+// checked by every query. A box that is not finite is kept in no cell and
+// found by no query, and a query holding a NaN finds nothing. Queries report
+// each overlapping id once, in no particular order: callers that show
+// results sort them.
 class BroadphaseGrid {
  public:
   explicit BroadphaseGrid(float cellSize = 2.0f);
@@ -31,12 +34,14 @@ class BroadphaseGrid {
     int minX = 0, minY = 0, minZ = 0;
     int maxX = -1, maxY = -1, maxZ = -1;
     std::int64_t Count() const;
+    bool operator==(const CellRange&) const = default;
   };
   struct Entry {
     Aabb bounds;
     CellRange cells;
     bool used = false;
     bool large = false;
+    bool outside = false;  // not finite: in no cell
   };
   // Cell keys to lists by open addressing: lookups are the hot path. Cells
   // once made are kept (emptied), so nothing is ever taken out of the table.
@@ -69,7 +74,8 @@ class BroadphaseGrid {
 
 template <class Visit>
 void BroadphaseGrid::Query(const Aabb& bounds, Visit&& visit) const {
-  if (count_ == 0) return;
+  // A NaN has no cell, and overlaps nothing anyway.
+  if (count_ == 0 || HasNaN(bounds)) return;
   BeginQuery();
   const auto consider = [&](int id) {
     if (FirstSight(id) && entries_[static_cast<std::size_t>(id)].bounds.Overlaps(bounds)) visit(id);
@@ -79,7 +85,7 @@ void BroadphaseGrid::Query(const Aabb& bounds, Visit&& visit) const {
   // A query wider than everything stored walks the entries instead.
   if (range.Count() > static_cast<std::int64_t>(entries_.size())) {
     for (std::size_t id = 0; id < entries_.size(); ++id) {
-      if (entries_[id].used) consider(static_cast<int>(id));
+      if (entries_[id].used && !entries_[id].outside) consider(static_cast<int>(id));
     }
     return;
   }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Transform.h"
-
 namespace engine {
 
 namespace {
@@ -30,18 +28,16 @@ void CapsuleCollider::SetDirection(CapsuleAxis axis) {
   ShapeChanged();
 }
 
-Shape CapsuleCollider::WorldShape() const {
-  const Transform& transform = GetTransform();
-  const Vector3 scale = transform.LossyScale();
+Shape CapsuleCollider::ShapeAt(const ColliderPlacement& placement) const {
+  const Vector3& scale = placement.scale;
   const float scales[3] = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
   const Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
   const int along = static_cast<int>(direction_);
   const float across = std::max(scales[(along + 1) % 3], scales[(along + 2) % 3]);
   const float radius = std::fabs(radius_) * across;
   const float halfSegment = std::max(std::fabs(height_) * scales[along] * 0.5f - radius, 0.0f);
-  const Vector3 axis = transform.Rotation().Normalized() * axes[along];
-  const Vector3 center = transform.TransformPoint(Center());
-  return Capsule{center - axis * halfSegment, center + axis * halfSegment, radius};
+  const Vector3 axis = placement.rotation * axes[along];
+  return Capsule{placement.center - axis * halfSegment, placement.center + axis * halfSegment, radius};
 }
 
 }  // namespace engine

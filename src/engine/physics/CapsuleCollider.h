@@ -31,7 +31,7 @@ class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
   // A value outside the three axes is taken as y.
   void SetDirection(CapsuleAxis axis);
 
-  Shape WorldShape() const override;
+  Shape ShapeAt(const ColliderPlacement& placement) const override;
 
  private:
   float radius_ = 0.5f;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/physics/Finite.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
 
@@ -231,12 +232,11 @@ void CharacterMover::SetHeight(float height) {
   ShapeChanged();
 }
 
-Shape CharacterMover::WorldShape() const {
-  const Transform& transform = GetTransform();
-  const Vector3 scale = transform.LossyScale();
+Shape CharacterMover::ShapeAt(const ColliderPlacement& placement) const {
+  const Vector3& scale = placement.scale;
   const float radius = std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.z));
   const float halfSegment = std::max(std::fabs(height_ * scale.y) * 0.5f - radius, 0.0f);
-  const Vector3 center = transform.TransformPoint(Center());
+  const Vector3& center = placement.center;
   return Capsule{center + Vector3::Down() * halfSegment, center + Vector3::Up() * halfSegment, radius};
 }
 
@@ -248,6 +248,9 @@ CollisionFlags CharacterMover::Move(const Vector3& displacement) {
   const Capsule capsule = std::get<Capsule>(WorldShape());
   const float margin = std::max(stepOffset, 0.0f) + std::max(skinWidth, 0.0f) + 1e-3f;
   const Aabb reach = BoundsOf(capsule).Union(BoundsOf(Shifted(capsule, displacement))).Expanded(margin);
+  if (!IsFinite(reach)) {
+    return {};
+  }
   const CharacterSurroundings surroundings(*this, capsule, reach);
 
   const bool wasGrounded = surroundings.StandsAt({});
@@ -269,6 +272,9 @@ CollisionFlags CharacterMover::Move(const Vector3& displacement) {
 
 bool CharacterMover::IsGrounded() const {
   const Capsule capsule = std::get<Capsule>(WorldShape());
+  if (!IsFinite(BoundsOf(capsule))) {
+    return false;
+  }
   const CharacterSurroundings surroundings(*this, capsule,
                                            BoundsOf(capsule).Expanded(std::max(skinWidth, 0.0f) + 1e-3f));
   return surroundings.StandsAt({});

@@ -59,15 +59,17 @@ class CharacterMover : public ComponentOf<CharacterMover, Collider> {
 
   // Always upright in the world, whatever the object's rotation; scaled
   // like a capsule collider along y.
-  Shape WorldShape() const override;
+  Shape ShapeAt(const ColliderPlacement& placement) const override;
   bool MovesItself() const override { return true; }
 
   // Moves the object by the displacement, resolved against solid colliders
   // and the ground; slides along what it meets and stops at walls. Never
   // ends inside a solid: when wedged it stays where it was last free. A
-  // displacement that is not finite moves nothing.
+  // displacement that is not finite, or a capsule or move reaching past what
+  // floats hold, moves nothing.
   CollisionFlags Move(const Vector3& displacement);
-  // Whether a walkable surface lies within skinWidth below the capsule now.
+  // Whether a walkable surface lies within skinWidth below the capsule now;
+  // never for a capsule past what floats hold.
   bool IsGrounded() const;
   // What the last Move achieved, per second of its frame.
   Vector3 Velocity() const { return velocity_; }

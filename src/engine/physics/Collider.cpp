@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -13,6 +14,11 @@ void Collider::SetCenter(const Vector3& center) {
 void Collider::SetTrigger(bool trigger) {
   isTrigger_ = trigger;
   if (proxy_ >= 0) GetEngine().GetPhysics().NoteTriggerChanged(*this);
+}
+
+Shape Collider::WorldShape() const {
+  const Transform& transform = GetTransform();
+  return ShapeAt({transform.TransformPoint(center_), transform.Rotation().Normalized(), transform.LossyScale()});
 }
 
 Aabb Collider::WorldBounds() const { return BoundsOf(WorldShape()); }

@@ -3,12 +3,20 @@
 #include <cstdint>
 
 #include "engine/geometry/Shapes.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class RigidBody;
+
+// Where a collider's object stands, as much as its shape depends on.
+struct ColliderPlacement {
+  Vector3 center;       // the collider's centre in the world
+  Quaternion rotation;  // the object's, of unit length
+  Vector3 scale;        // the object's lossy scale
+};
 
 // The shape of an object for physics, triggers and queries. A collider joins
 // the physics world while its object is active.
@@ -21,8 +29,11 @@ class Collider : public Component {
   void SetCenter(const Vector3& center);
 
   // From the object's world transform and lossy scale.
-  virtual Shape WorldShape() const = 0;
+  Shape WorldShape() const;
   Aabb WorldBounds() const;
+  // The shape as it would stand so placed, object or not: what a stage's
+  // checker asks before anything is built.
+  virtual Shape ShapeAt(const ColliderPlacement& placement) const = 0;
 
   // The body on the object or its nearest parent that has one.
   RigidBody* AttachedBody() const;

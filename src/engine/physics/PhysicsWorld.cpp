@@ -375,9 +375,16 @@ void PhysicsWorld::Simulate(float deltaTime) {
   for (BodyEntry& entry : bodies_) {
     const RigidBody* body = entry.body;
     if (body == nullptr || body->isKinematic_ || body->sleeping_) continue;
-    AdvanceBody(entry, deltaTime, substeps);
+    // A body whose shape is beyond what floats hold waits where it is, its
+    // colliders kept in step so it goes on once they fit again.
+    if (FitsInFloats(entry)) AdvanceBody(entry, deltaTime, substeps);
     for (const int id : entry.colliders) Sync(id);
   }
+}
+
+bool PhysicsWorld::FitsInFloats(const BodyEntry& entry) const {
+  return std::all_of(entry.colliders.begin(), entry.colliders.end(),
+                     [&](int id) { return IsFinite(grid_.Bounds(id)); });
 }
 
 void PhysicsWorld::AdvanceBody(BodyEntry& entry, float deltaTime, int substeps) {

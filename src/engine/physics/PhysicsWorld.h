@@ -125,6 +125,7 @@ class PhysicsWorld {
   void SyncBodies(float deltaTime);
   void CollectBodyColliders();
   void Simulate(float deltaTime);
+  bool FitsInFloats(const BodyEntry& entry) const;
   void AdvanceBody(BodyEntry& entry, float deltaTime, int substeps);
   void GatherObstacles(const BodyEntry& entry, const Aabb& reach);
   void UpdateTriggerPairs();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Transform.h"
-
 namespace engine {
 
 void SphereCollider::SetRadius(float radius) {
@@ -12,11 +10,10 @@ void SphereCollider::SetRadius(float radius) {
   ShapeChanged();
 }
 
-Shape SphereCollider::WorldShape() const {
-  const Transform& transform = GetTransform();
-  const Vector3 scale = transform.LossyScale();
+Shape SphereCollider::ShapeAt(const ColliderPlacement& placement) const {
+  const Vector3& scale = placement.scale;
   const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-  return Sphere{transform.TransformPoint(Center()), std::fabs(radius_) * largest};
+  return Sphere{placement.center, std::fabs(radius_) * largest};
 }
 
 }  // namespace engine

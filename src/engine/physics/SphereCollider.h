@@ -16,7 +16,7 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
   float Radius() const { return radius_; }
   void SetRadius(float radius);
 
-  Shape WorldShape() const override;
+  Shape ShapeAt(const ColliderPlacement& placement) const override;
 
  private:
   float radius_ = 0.5f;

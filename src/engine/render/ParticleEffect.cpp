@@ -11,6 +11,7 @@ void ParticleEffect::OnCreate() {
   playing_ = false;
   cycleTime_ = 0;
   unbornFraction_ = 0;
+  // A copy's particles are its original's, never taken from the budget.
   ages_.clear();
 }
 
@@ -34,6 +35,11 @@ void ParticleEffect::Play() {
   Bear(burstCount);
 }
 
+void ParticleEffect::Clear() {
+  Budget().Give(ParticleCount());
+  ages_.clear();
+}
+
 void ParticleEffect::Stop(bool clearParticles) {
   playing_ = false;
   if (clearParticles) Clear();
@@ -48,7 +54,9 @@ void ParticleEffect::OnFrame() {
 void ParticleEffect::Age(float seconds) {
   for (float& age : ages_) age += seconds;
   // All live equally long, so the oldest are at the front.
+  const int before = ParticleCount();
   while (!ages_.empty() && ages_.front() >= startLifetime) ages_.pop_front();
+  Budget().Give(before - ParticleCount());
 }
 
 void ParticleEffect::EmitOver(float seconds) {
@@ -94,11 +102,13 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::Bear(double count) {
-  const int room = std::max(std::max(maxParticles, 0) - ParticleCount(), 0);
+  const int limit = std::clamp(maxParticles, 0, kMostParticles);
+  const int room = std::clamp(limit - ParticleCount(), 0, Budget().Room());
   // Compared before any conversion: a count past what an int holds, or not
   // a number, must not reach one.
-  const double born = count > 0 ? std::min(count, static_cast<double>(room)) : 0.0;
+  const int born = count > 0 ? static_cast<int>(std::min(count, static_cast<double>(room))) : 0;
   ages_.insert(ages_.end(), static_cast<std::size_t>(born), 0.0f);
+  Budget().Take(born);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 // playing and alive is simulated here, each frame in its OnFrame: particles
 // are born (a burst when a cycle starts, then `emissionRate` a second) and
 // live `startLifetime` seconds. The rest is what a renderer draws them with.
+// One effect holds at most kMostParticles, whatever code writes into
+// `maxParticles`, and all effects together what the render settings'
+// particle budget allows; births beyond either are dropped.
 class ParticleEffect
     : public ComponentOf<ParticleEffect, RenderMember<ParticleEffect, &RenderSettings::ParticleEffects>> {
  public:
@@ -22,13 +25,13 @@ class ParticleEffect
         .AtLeast(0)
         .Field("playOnActivate", &ParticleEffect::playOnActivate)
         .Field("emissionRate", &ParticleEffect::emissionRate)
-        .AtLeast(0)
+        .Range(0, kMostParticles)
         .Field("burstCount", &ParticleEffect::burstCount)
-        .AtLeast(0)
+        .Range(0, kMostParticles)
         .Field("maxParticles", &ParticleEffect::maxParticles)
-        .AtLeast(0)
+        .Range(0, kMostParticles)
         .Field("startLifetime", &ParticleEffect::startLifetime)
-        .AtLeast(0)
+        .Range(0, kLongestLifetime)
         .Field("startSpeed", &ParticleEffect::startSpeed)
         .Field("startSize", &ParticleEffect::startSize)
         .AtLeast(0)
@@ -41,6 +44,11 @@ class ParticleEffect
         .Operation("Clear", &ParticleEffect::Clear)
         .Operation("Emit", &ParticleEffect::Emit);
   }
+
+  // What a phone can carry for one effect: alive at once, in one burst, and
+  // born a second.
+  static constexpr int kMostParticles = 10000;
+  static constexpr float kLongestLifetime = 100;  // seconds
 
   // A cycle lasts `duration` seconds; a looping effect starts the next one
   // at once, a non-looping one stops emitting.
@@ -64,7 +72,7 @@ class ParticleEffect
   void Play();
   // Stops emitting; the particles alive live on unless cleared.
   void Stop(bool clearParticles = false);
-  void Clear() { ages_.clear(); }
+  void Clear();
   // Particles now, playing or not: a burst on demand. An inactive effect
   // emits nothing.
   void Emit(int count);
@@ -84,7 +92,8 @@ class ParticleEffect
 
  private:
   bool CanEmit() const;
-  // Up to the limit; a count of particles, not necessarily a whole number
+  ParticleBudget& Budget() const { return GetEngine().GetRenderSettings().Particles(); }
+  // Up to the limits; a count of particles, not necessarily a whole number
   // an int can hold.
   void Bear(double count);
   void Age(float seconds);

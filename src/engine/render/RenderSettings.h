@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleBudget.h"
 #include "engine/render/RenderList.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ class RenderSettings {
   RenderList<Camera>& Cameras() { return cameras_; }
   RenderList<MeshRenderer>& MeshRenderers() { return meshRenderers_; }
   RenderList<ParticleEffect>& ParticleEffects() { return particleEffects_; }
+  ParticleBudget& Particles() { return particles_; }
   // Handed out by the members above in their OnCreate, so a template copy
   // ranks after what existed before it.
   std::uint64_t NextCreationRank() { return nextCreationRank_++; }
@@ -49,6 +51,7 @@ class RenderSettings {
   RenderList<Camera> cameras_;
   RenderList<MeshRenderer> meshRenderers_;
   RenderList<ParticleEffect> particleEffects_;
+  ParticleBudget particles_;
   std::uint64_t nextCreationRank_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -142,7 +143,8 @@ SceneObject* TweenManager::TargetOf(const Tween& tween) {
 }
 
 void TweenManager::Advance(float deltaTime) {
-  if (busy_) return;
+  // Not a number, a frame would turn every clock it touches into one.
+  if (busy_ || std::isnan(deltaTime)) return;
   busy_ = true;
   // Only the tweens that exist now; order_ may grow from callbacks.
   const std::size_t count = order_.size();

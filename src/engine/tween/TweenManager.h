@@ -87,7 +87,8 @@ class TweenManager {
 
   // Live tweens and sequences, those inside sequences included.
   std::size_t ActiveCount() const { return liveCount_; }
-  // Does nothing when called from inside one of its own callbacks.
+  // Does nothing when called from inside one of its own callbacks, or for a
+  // frame that is not a number.
   void Advance(float deltaTime);
 
  private:

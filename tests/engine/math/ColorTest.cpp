@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/math/Color.h"
 #include "engine/math/MathTestSupport.h"
 
@@ -82,6 +84,8 @@ TEST(ColorTest, HsvToRgbWrapsHue) {
   EXPECT_TRUE(NearColor(Color::HSVToRGB(4.0f / 3.0f, 1.0f, 1.0f), Color::Green()));
   EXPECT_TRUE(NearColor(Color::HSVToRGB(-1.0f / 3.0f, 1.0f, 1.0f), Color::Blue()));
   EXPECT_EQ(Color::HSVToRGB(0.7f, 0.0f, 0.25f), Color(0.25f, 0.25f, 0.25f, 1.0f));
+  EXPECT_EQ(Color::HSVToRGB(std::numeric_limits<float>::infinity(), 1.0f, 1.0f), Color::Red());
+  EXPECT_EQ(Color::HSVToRGB(std::numeric_limits<float>::quiet_NaN(), 1.0f, 1.0f), Color::Red());
 }
 
 }  // namespace

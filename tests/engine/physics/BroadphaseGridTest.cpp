@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -16,6 +17,13 @@ Aabb RandomBox(Random& random, float extent) {
   const float z = random.Range(-20.0f, 20.0f);
   const float size = random.Range(0.0f, extent);
   return Aabb{{x, y, z}, {x + size, y + size * 0.5f, z + size}};
+}
+
+std::vector<int> Found(const BroadphaseGrid& grid, const Aabb& query) {
+  std::vector<int> found;
+  grid.Query(query, [&](int hit) { found.push_back(hit); });
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 // Against a plain list through inserts, moves (small and across the field,
@@ -46,15 +54,39 @@ TEST(BroadphaseGridTest, AgreesWithCheckingEveryBox) {
       grid.Move(id, boxes[id]);
     }
     const Aabb query = RandomBox(random, round % 20 == 0 ? 200.0f : 6.0f);
-    std::vector<int> found;
-    grid.Query(query, [&](int hit) { found.push_back(hit); });
-    std::sort(found.begin(), found.end());
+    const std::vector<int> found = Found(grid, query);
     std::vector<int> expected;
     for (int other = 0; other < 300; ++other) {
       if (present[other] && boxes[other].Overlaps(query)) expected.push_back(other);
     }
     ASSERT_EQ(found, expected) << "round " << round;
   }
+}
+
+// Bounds past what floats hold (a shape scaled to infinity, or NaN where an
+// infinite extent met a zero) are kept but found by no query, and a query
+// with a NaN finds nothing; an endless query still finds every other box.
+TEST(BroadphaseGridTest, BoxesBeyondWhatFloatsHoldAreFoundByNoQuery) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const Aabb ordinary{{0, 0, 0}, {1, 1, 1}};
+  const Aabb endless{{-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity}};
+  const Aabb broken{{kNaN, 0, 0}, {kNaN, 1, 1}};
+  BroadphaseGrid grid(2.0f);
+  grid.Insert(0, ordinary);
+  grid.Insert(1, endless);
+  grid.Insert(2, broken);
+  EXPECT_EQ(Found(grid, ordinary), std::vector<int>{0});
+  EXPECT_EQ(Found(grid, endless), std::vector<int>{0});
+  EXPECT_EQ(Found(grid, broken), std::vector<int>{});
+
+  // Shrunk back into range, a box is found again; grown out, it is not.
+  grid.Move(1, ordinary);
+  grid.Move(0, broken);
+  EXPECT_EQ(Found(grid, endless), std::vector<int>{1});
+  grid.Remove(0);
+  grid.Remove(2);
+  EXPECT_EQ(Found(grid, ordinary), std::vector<int>{1});
 }
 
 }  // namespace

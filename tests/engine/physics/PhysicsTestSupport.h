@@ -40,7 +40,7 @@ class TriggerLog : public ComponentOf<TriggerLog> {
 class SelfMovingSphere : public ComponentOf<SelfMovingSphere, Collider> {
  public:
   bool MovesItself() const override { return true; }
-  Shape WorldShape() const override { return Sphere{GetTransform().Position(), 0.5f}; }
+  Shape ShapeAt(const ColliderPlacement& placement) const override { return Sphere{placement.center, 0.5f}; }
 };
 
 class PhysicsTest : public EngineTest {

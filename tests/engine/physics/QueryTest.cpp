@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsTestSupport.h"
@@ -91,6 +93,8 @@ struct Ray {
 };
 void PrintTo(const Ray& value, std::ostream* out) { *out << value.name; }
 
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+
 class RaycastTest : public QueryTest, public ::testing::WithParamInterface<Ray> {};
 
 TEST_P(RaycastTest, HitsTheNearestSolidOrTheGround) {
@@ -111,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Ray{"DownOntoB", {0, 5, 0}, {0, -1, 0}, 20, kAllLayers, "B", 3.7f},
                       Ray{"DownToTheGround", {5, 5, 0}, {0, -1, 0}, 20, kAllLayers, "", 6},
                       Ray{"FromUnderTheGround", {5, -2, 0}, {1, 0, 0}, 20, kAllLayers, "", 0},
-                      Ray{"UpIntoNothing", {5, 5, 0}, {0, 1, 0}, 20, kAllLayers, nullptr, 0}),
+                      Ray{"UpIntoNothing", {5, 5, 0}, {0, 1, 0}, 20, kAllLayers, nullptr, 0},
+                      Ray{"EndlessDownOntoB", {0, 5, 0}, {0, -1, 0}, kEndless, kAllLayers, "B", 3.7f},
+                      Ray{"EndlessAlongToFar", {-5, 0, 0}, {1, 0, 0}, kEndless, LayerBit(0), "Far", 14.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Content may write a rotation that is not of unit length; it turns the

@@ -23,6 +23,7 @@ class ParticleEffectTest : public EngineTest {
     return effect;
   }
   void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 30 + 0.5f)); }
+  const ParticleBudget& Budget() { return engine.GetRenderSettings().Particles(); }
 };
 
 TEST_F(ParticleEffectTest, AOneShotPlaysForItsDurationAndLivesOnForItsParticlesLifetime) {
@@ -126,6 +127,51 @@ TEST_F(ParticleEffectTest, ExtremeRatesCyclesAndFramesStillFillOnlyUpToTheLimit)
     EXPECT_GE(effect.CycleTime(), 0.0f);
     EXPECT_LT(effect.CycleTime(), c.duration);
   }
+}
+
+// Code may write any limit; one effect still holds no more than a phone
+// can carry.
+TEST_F(ParticleEffectTest, NoLimitWrittenByCodeLetsOneEffectPassItsCap) {
+  constexpr int kCap = ParticleEffect::kMostParticles;
+  ParticleEffect& effect = MakeEffect();
+  effect.looping = true;
+  effect.maxParticles = std::numeric_limits<int>::max();
+  effect.burstCount = 2 * kCap;
+  effect.emissionRate = 1e9f;
+  effect.startLifetime = 1e10f;
+  effect.Play();
+  EXPECT_EQ(effect.ParticleCount(), kCap);
+  RunFrames(3);
+  EXPECT_EQ(effect.ParticleCount(), kCap);
+  effect.Emit(std::numeric_limits<int>::max());
+  EXPECT_EQ(effect.ParticleCount(), kCap);
+}
+
+// However many effects there are, together they hold no more than the
+// budget; what one gives back, by deaths, clearing, hiding or going,
+// another may take.
+TEST_F(ParticleEffectTest, AllEffectsTogetherHoldNoMoreThanTheBudget) {
+  constexpr int kCap = ParticleEffect::kMostParticles;
+  std::vector<ParticleEffect*> effects;
+  for (int i = 0; i <= ParticleBudget::kMostParticles / kCap; ++i) {
+    ParticleEffect& effect = MakeEffect();
+    effect.maxParticles = kCap;
+    effect.Emit(kCap);
+    effects.push_back(&effect);
+  }
+  EXPECT_EQ(Budget().Held(), ParticleBudget::kMostParticles);
+  EXPECT_EQ(effects.back()->ParticleCount(), 0) << "the budget is spent";
+
+  effects[0]->Clear();
+  effects[1]->Object().SetActive(false);
+  GetScene().Destroy(effects[2]->Object());
+  RunFrames(1);
+  EXPECT_EQ(Budget().Held(), ParticleBudget::kMostParticles - 3 * kCap);
+  effects.back()->Emit(kCap);
+  EXPECT_EQ(effects.back()->ParticleCount(), kCap);
+
+  RunSeconds(0.6f);
+  EXPECT_EQ(Budget().Held(), 0) << "every particle has died";
 }
 
 TEST_F(ParticleEffectTest, AnEmittedBurstKeepsAStoppedEffectAliveForALifetime) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "engine/tween/TweenFixture.h"
@@ -69,6 +70,20 @@ TEST_F(TweenTest, EndlessLoopsRestartForeverUntilKilled) {
   tween.Kill(true);
   EXPECT_EQ(probe.value, 1.0f);
   EXPECT_EQ(probe.completions, 1);
+}
+
+// A frame that is not a number passes no time: looping and delayed tweens
+// go on as if it had not been, rather than carrying the NaN into their clocks.
+TEST_F(TweenTest, AFrameThatIsNotANumberPassesNoTime) {
+  Probe looping;
+  Probe delayed;
+  StartProbe(tweens, looping).SetLoops(-1);
+  StartProbe(tweens, delayed).SetDelay(0.5f);
+  Advance(0.25f);
+  Advance(std::numeric_limits<float>::quiet_NaN());
+  Advance(0.25f, 3);
+  EXPECT_FLOAT_EQ(looping.value, 0.0f);
+  EXPECT_FLOAT_EQ(delayed.value, 0.5f);
 }
 
 TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstAdvance) {
