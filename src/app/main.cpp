@@ -43,13 +43,18 @@ void AddSim(CLI::App& app, CommandLine& line) {
       ->type_name("FILTER")
       ->allow_extra_args(false);
   sim->add_flag("--echo-log", request.echoLog, "Echo log lines to standard error as well");
+  // The same as the option before the command, so either place works.
+  sim->add_option("--config-dir", line.configDir,
+                  "Load settings from DIR at the start and save them there, as the game does (without it they "
+                  "stay in memory)")
+      ->type_name("DIR");
 }
 
 CLI::App& DefineCommandLine(CLI::App& app, CommandLine& line) {
   app.set_version_flag("--version", kVersion);
   app.add_option("--config-dir", line.configDir,
                  "Keep settings in DIR instead of the configuration folder ($GLEANER_CONFIG_DIR, else "
-                 "$XDG_CONFIG_HOME/gleaner, else ~/.config/gleaner)")
+                 "$XDG_CONFIG_HOME/gleaner, else ~/.config/gleaner); sim uses none unless given one")
       ->type_name("DIR");
   app.require_subcommand(0, 1);
   CLI::App* check = app.add_subcommand("check", "Check a stage file; print every problem, or STAGE: ok");
@@ -60,21 +65,14 @@ CLI::App& DefineCommandLine(CLI::App& app, CommandLine& line) {
   return app;
 }
 
-int Run(int argc, char** argv) {
-  CLI::App app{"Gleaner: harvest and trade. The command line's tools and headless runner.", "gleaner"};
-  CommandLine line;
-  DefineCommandLine(app, line);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error);
-    return code == 0 ? 0 : runner::kExitUsage;
-  }
+// The command's exit code; whether its output got out is checked after.
+int RunCommand(const CLI::App& app, CommandLine& line) {
   if (app.got_subcommand("check")) return runner::CheckCommand(line.checkStage, std::cout);
   if (app.got_subcommand("sim")) {
     const CLI::App& sim = *app.get_subcommand("sim");
     if (sim.count("--input") > 0) line.sim.scriptFile = line.script;
     if (sim.count("--trace") > 0) line.sim.traceFile = line.trace;
+    if (sim.count("--config-dir") > 0 || app.count("--config-dir") > 0) line.sim.configDir = line.configDir;
     return runner::SimCommand(line.sim, std::cout, std::cerr);
   }
   if (app.got_subcommand("describe")) {
@@ -87,6 +85,19 @@ int Run(int argc, char** argv) {
   if (!line.configDir.empty()) paths.flagOverride = line.configDir;
   std::cout << "\nsettings: " << platform::PreferencesFile(paths).string() << '\n';
   return 0;
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app{"Gleaner: harvest and trade. The command line's tools and headless runner.", "gleaner"};
+  CommandLine line;
+  DefineCommandLine(app, line);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int code = app.exit(error);
+    return runner::FinishOutput(code == 0 ? 0 : runner::kExitUsage, std::cout, std::cerr);
+  }
+  return runner::FinishOutput(RunCommand(app, line), std::cout, std::cerr);
 }
 
 }  // namespace

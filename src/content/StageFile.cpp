@@ -155,6 +155,9 @@ std::optional<std::string> TooDeep(const Json& value, const std::string& pointer
   return std::nullopt;
 }
 
+// "8 MiB", for a size of whole mebibytes.
+std::string InMebibytes(std::uintmax_t bytes) { return std::to_string(bytes / (1024u * 1024u)) + " MiB"; }
+
 }  // namespace
 
 std::optional<Json> ParseStageText(std::string_view text, ErrorList& errors) {
@@ -176,15 +179,16 @@ std::optional<Json> ParseStageText(std::string_view text, ErrorList& errors) {
   return document;
 }
 
-std::optional<Json> ReadStageFile(const std::filesystem::path& file, ErrorList& errors) {
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::uintmax_t largest,
+                                         std::string_view kind, ErrorList& errors) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
-    errors.Add("", "no stage file there");
+    errors.Add("", "no " + std::string(kind) + " file there");
     return std::nullopt;
   }
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size > kLargestStageFile) {
-    errors.Add("", error ? "the file cannot be read" : "the file is larger than 64 MiB");
+  if (error || size > largest) {
+    errors.Add("", error ? "the file cannot be read" : "the file is larger than " + InMebibytes(largest));
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -193,7 +197,13 @@ std::optional<Json> ReadStageFile(const std::filesystem::path& file, ErrorList& 
     errors.Add("", "the file cannot be read");
     return std::nullopt;
   }
-  return ParseStageText(text, errors);
+  return text;
+}
+
+std::optional<Json> ReadStageFile(const std::filesystem::path& file, ErrorList& errors) {
+  const std::optional<std::string> text = ReadSmallFile(file, kLargestStageFile, "stage", errors);
+  if (!text) return std::nullopt;
+  return ParseStageText(*text, errors);
 }
 
 }  // namespace content

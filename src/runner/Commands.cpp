@@ -62,6 +62,10 @@ Usage ReadUsage(const SimRequest& request) {
     usage.problem = *problem;
     return usage;
   }
+  if (request.configDir && request.configDir->empty()) {
+    usage.problem = "--config-dir: expected a folder, got an empty name";
+    return usage;
+  }
   if (!std::isfinite(request.poseInterval) || request.poseInterval < 0) {
     usage.problem = "--pose-interval: expected 0 (no poses) or a positive number of seconds";
     return usage;
@@ -79,12 +83,31 @@ Usage ReadUsage(const SimRequest& request) {
   usage.settings.seed = *seed;
   usage.settings.trace.poseInterval = request.poseInterval;
   usage.settings.echoLog = request.echoLog;
+  usage.settings.configDir = request.configDir;
   return usage;
 }
 
 // A stage file is found by the stage manager by name, in its folder.
 bool IsStageFileName(const std::filesystem::path& file) {
   return file.extension() == ".json" && engine::IsValidStageName(file.stem().string());
+}
+
+// The summary, or why the run's trace or settings did not get out.
+int Report(const SimRequest& request, const RunSummary& summary, std::ostream& out, std::ostream& errors) {
+  if (!summary.traceWritten) {
+    // The run stops where the trace does: a summary would pass it off as whole.
+    errors << (request.traceFile == "-" ? "writing the trace to standard output failed"
+                                        : *request.traceFile + ": writing the trace failed")
+           << " (the run ended at frame " << summary.frames << ")\n";
+    return kExitBroken;
+  }
+  if (request.summary) (request.traceFile == "-" ? errors : out) << FormatSummary(summary);
+  if (!summary.settingsSaved) {
+    errors << (request.configDir ? SettingsFileIn(*request.configDir).string() : "gleaner sim")
+           << ": the settings were not saved\n";
+    return kExitBroken;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -164,9 +187,15 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
     for (const std::string& reason : reasons) errors << reason << '\n';
     return kExitBroken;
   }
-  const RunSummary summary = run.Run();
-  if (request.summary) (request.traceFile == "-" ? errors : out) << FormatSummary(summary);
-  return 0;
+  return Report(request, run.Run(), out, errors);
+}
+
+int FinishOutput(int code, std::ostream& out, std::ostream& errors) {
+  out.flush();
+  // A command that failed has said why; a second sentence would bury it.
+  if (code != 0 || out.good()) return code;
+  errors << "gleaner: writing to standard output failed\n";
+  return kExitBroken;
 }
 
 int DescribeCommand(const std::optional<std::string>& type, std::ostream& out, std::ostream& errors) {

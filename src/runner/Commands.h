@@ -29,16 +29,23 @@ struct SimRequest {
   double poseInterval = 1;
   std::vector<std::string> objectFilters;
   bool echoLog = false;
+  std::optional<std::string> configDir;  // settings folder; none: in memory
 };
 
 // Runs the stage headless. A broken stage or script is printed to `out`, as
-// check prints it; bad usage and unwritable files go to `errors`. The
+// check prints it; bad usage, a trace that could not be written (the run
+// stops there) and settings that could not be saved go to `errors`. The
 // summary goes to `out`, or to `errors` when the trace takes `out`.
 int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& errors);
 
 // Every registered component type (or just `type`) with its fields and
 // operations.
 int DescribeCommand(const std::optional<std::string>& type, std::ostream& out, std::ostream& errors);
+
+// The exit code once a command is done: its own, or 1 (with a line on
+// `errors`) when it succeeded but `out` could not be written, as when
+// standard output is a full disk.
+int FinishOutput(int code, std::ostream& out, std::ostream& errors);
 
 // "0.05", "1/30": seconds; nothing for anything else.
 std::optional<double> ParseSeconds(std::string_view text);

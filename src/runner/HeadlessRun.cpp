@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <ostream>
 
+#include "platform/ConfigPaths.h"
+#include "platform/FilePreferencesStorage.h"
 #include "runner/ComponentCatalog.h"
 
 namespace runner {
@@ -29,10 +32,21 @@ engine::EngineOptions OptionsFor(const RunSettings& settings) {
   engine::EngineOptions options;
   options.seed = settings.seed;
   options.stagesFolder = settings.stagesFolder;
+  if (settings.configDir) {
+    options.preferencesStorage = std::make_unique<platform::FilePreferencesStorage>(SettingsFileIn(*settings.configDir));
+  }
   return options;
 }
 
 }  // namespace
+
+std::filesystem::path SettingsFileIn(const std::filesystem::path& folder) {
+  platform::ConfigPathOptions paths;
+  paths.flagOverride = folder;
+  // Only the folder given counts, never one the environment names.
+  paths.getenv = nullptr;
+  return platform::PreferencesFile(paths);
+}
 
 std::optional<std::string> CheckRunLength(double seconds, double frameTime) {
   const auto frame = static_cast<float>(frameTime);
@@ -68,14 +82,16 @@ bool HeadlessRun::LoadStage(std::string_view name) { return engine_.GetStages().
 RunSummary HeadlessRun::Run() {
   const auto started = std::chrono::steady_clock::now();
   const std::uint64_t frames = FramesFor(settings_.seconds, settings_.frameTime);
-  for (std::uint64_t frame = 0; frame < frames; ++frame) {
+  for (std::uint64_t frame = 0; frame < frames && !trace_.Failed(); ++frame) {
     input_.BeforeFrame(settings_.frameTime);
     engine_.RunFrame(settings_.frameTime);
     trace_.EndFrame();
   }
   trace_.End();
-  if (settings_.traceOut != nullptr) settings_.traceOut->flush();
   RunSummary summary;
+  summary.traceWritten = !trace_.Failed();
+  // What the engine would save as it shuts down, saved now to report on.
+  summary.settingsSaved = engine_.GetPreferences().Save();
   summary.simulatedSeconds = engine_.GetTime().Now();
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary.frames = engine_.GetTime().FrameCount();

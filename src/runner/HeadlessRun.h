@@ -26,7 +26,13 @@ struct RunSettings {
   std::ostream* traceOut = nullptr;  // none: the summary's facts only
   bool echoLog = false;              // log lines to standard error too
   std::filesystem::path stagesFolder;
+  // Settings are read from this folder and saved there, as the game keeps
+  // them; none: in memory, so a run leaves the player's settings alone.
+  std::optional<std::filesystem::path> configDir;
 };
+
+// The settings file a run with that settings folder reads and saves.
+std::filesystem::path SettingsFileIn(const std::filesystem::path& folder);
 
 // A problem with a run's length, in a sentence; none when the frame time is
 // a positive finite float and the seconds a finite count of frames.
@@ -35,9 +41,10 @@ std::optional<std::string> CheckRunLength(double seconds, double frameTime);
 // of a rounding bit.
 std::uint64_t FramesFor(double seconds, float frameTime);
 
-// One run without a window: preferences in memory, recording sound and
-// vibration devices, the stage loader installed, the script fed before each
-// frame and the trace written after it. Frames run as fast as they can.
+// One run without a window: preferences in memory or in the settings
+// folder, recording sound and vibration devices, the stage loader
+// installed, the script fed before each frame and the trace written after
+// it. Frames run as fast as they can, and stop once the trace fails.
 class HeadlessRun {
  public:
   explicit HeadlessRun(RunSettings settings);
@@ -47,7 +54,8 @@ class HeadlessRun {
   // A stage registered in code, else NAME.json in the stages folder; false
   // (with the reasons in the log) when it did not load.
   bool LoadStage(std::string_view name);
-  // Runs the frames for the settings' seconds and writes the trace's end.
+  // Runs the frames for the settings' seconds, writes the trace's end and
+  // saves the settings.
   RunSummary Run();
 
  private:

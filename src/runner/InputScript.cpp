@@ -2,10 +2,7 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
-#include <system_error>
 
 #include "content/StageFile.h"
 #include "runner/TraceValue.h"
@@ -158,24 +155,6 @@ std::optional<InputStep> ReadStep(const JsonNode& step, double previousAt) {
   return InputStep{*at, pointer, std::move(*parsed)};
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file, content::ErrorList& errors) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    errors.Add("", "no script file there");
-    return std::nullopt;
-  }
-  if (std::filesystem::file_size(file, error) > content::kLargestStageFile || error) {
-    errors.Add("", error ? "the file cannot be read" : "the file is larger than 64 MiB");
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) {
-    errors.Add("", "the file cannot be read");
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 InputScriptResult ParseInputScript(const std::string& text, const std::string& file) {
@@ -206,7 +185,7 @@ InputScriptResult ParseInputScript(const std::string& text, const std::string& f
 
 InputScriptResult ReadInputScript(const std::filesystem::path& file) {
   content::ErrorList errors(file.string());
-  if (const std::optional<std::string> text = ReadText(file, errors)) {
+  if (const std::optional<std::string> text = content::ReadSmallFile(file, kLargestInputScript, "script", errors)) {
     return ParseInputScript(*text, file.string());
   }
   return InputScriptResult{{}, errors.All()};

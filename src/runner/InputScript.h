@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ struct InputStep {
 struct InputScript {
   std::vector<InputStep> steps;
 };
+
+// Half an hour of a step every frame is about 2 MiB; the cap keeps what
+// reading a hostile script takes under two hundred megabytes.
+inline constexpr std::uintmax_t kLargestInputScript = 4u * 1024u * 1024u;
 
 struct InputScriptResult {
   InputScript script;

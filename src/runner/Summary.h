@@ -18,6 +18,8 @@ struct RunSummary {
   // Each traced event's last value (gold, pieces, ...), in the order first seen.
   std::vector<std::pair<std::string, TraceJson>> lastValues;
   bool stageEnded = false;
+  bool traceWritten = true;
+  bool settingsSaved = true;
 };
 
 // A few lines: "simulated 10 s in 0.21 s: 300 frames, 1428.6 frames per

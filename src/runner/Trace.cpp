@@ -54,7 +54,10 @@ void Trace::End() {
   line["frames"] = engine_.GetTime().FrameCount();
   line["stageEnded"] = stageEnded_;
   Emit(line);
+  if (out_ != nullptr) out_->flush();
 }
+
+bool Trace::Failed() const { return out_ != nullptr && !out_->good(); }
 
 void Trace::OnStageLoaded(const std::string& name) {
   TraceJson line = Line("stage");

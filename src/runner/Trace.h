@@ -46,8 +46,11 @@ class Trace {
 
   // After each frame: changed traced fields, device requests and the pose.
   void EndFrame();
-  // The last line.
+  // The last line, then a flush, so Failed() tells whether all got out.
   void End();
+  // A line could not be written (a full disk, a closed pipe): the trace is
+  // cut short and what follows would be lost.
+  bool Failed() const;
 
   // Each traced event's latest value, in the order first written.
   const std::vector<std::pair<std::string, TraceJson>>& LastValues() const { return lastValues_; }

@@ -73,13 +73,21 @@ TEST(StageFileTest, MissingOversizedAndFolderFilesAreRefused) {
   const std::pair<std::filesystem::path, std::string> cases[] = {
       {folder.Path() / "missing.json", "no stage file there"},
       {folder.Path() / "folder.json", "no stage file there"},
-      {big, "the file is larger than 64 MiB"},
+      {big, "the file is larger than 8 MiB"},
   };
   for (const auto& [file, message] : cases) {
     const std::vector<StageError> errors = loader.Check(file);
     ASSERT_EQ(errors.size(), 1u) << file;
     EXPECT_EQ(errors[0].Format(), file.string() + ": " + message);
   }
+}
+
+TEST(StageFileTest, AStageOfExactlyTheLargestSizeIsRead) {
+  StageFolder folder;
+  std::string text = StageWith("[]");
+  text.resize(kLargestStageFile, ' ');
+  const engine::ComponentRegistry registry = MakeTestRegistry();
+  EXPECT_TRUE(StageLoader(registry).Check(folder.Write("full.json", text)).empty());
 }
 
 // A stage cut short anywhere, or with any one byte spoilt, yields errors and

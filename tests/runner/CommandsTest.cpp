@@ -5,7 +5,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "content/StageTestSupport.h"
@@ -37,6 +40,12 @@ std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// Refuses every byte, as standard output does when it leads to a full disk.
+class FullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
 
 TEST(Commands, SecondsAreANumberOrAFraction) {
   struct Case {
@@ -95,12 +104,14 @@ TEST(Commands, BadUsageOfSimIsExitCodeTwo) {
     double seconds;
     double poseInterval;
     std::string filter;
+    std::optional<std::string> configDir;
   };
-  const Case cases[] = {{"0", 1, 1, "all"},
-                        {"fast", 1, 1, "all"},
-                        {"1/30", -1, 1, "all"},
-                        {"1/30", 1, -1, "all"},
-                        {"1/30", 1, 1, "tag:"}};
+  const Case cases[] = {{"0", 1, 1, "all", std::nullopt},
+                        {"fast", 1, 1, "all", std::nullopt},
+                        {"1/30", -1, 1, "all", std::nullopt},
+                        {"1/30", 1, -1, "all", std::nullopt},
+                        {"1/30", 1, 1, "tag:", std::nullopt},
+                        {"1/30", 1, 1, "all", ""}};
   for (const Case& c : cases) {
     SimRequest request;
     request.stageFile = "stages/none.json";
@@ -108,10 +119,32 @@ TEST(Commands, BadUsageOfSimIsExitCodeTwo) {
     request.seconds = c.seconds;
     request.poseInterval = c.poseInterval;
     request.objectFilters = {c.filter};
+    request.configDir = c.configDir;
     std::ostringstream out;
     std::ostringstream errors;
     EXPECT_EQ(SimCommand(request, out, errors), kExitUsage) << c.frameTime << " " << c.filter;
     EXPECT_THAT(errors.str(), HasSubstr("gleaner sim: "));
+  }
+}
+
+TEST(Commands, OutputThatCannotBeWrittenFailsACommandThatSucceeded) {
+  struct Case {
+    int code;
+    bool full;
+    int finished;
+  };
+  // A command that failed has said why already; a second sentence would only
+  // bury it.
+  const Case cases[] = {{0, false, 0}, {0, true, kExitBroken}, {kExitUsage, true, kExitUsage}};
+  for (const Case& c : cases) {
+    FullBuffer full;
+    std::ostringstream written;
+    std::ostream out(c.full ? static_cast<std::streambuf*>(&full) : written.rdbuf());
+    out << "gleaner 0.1.0\n";
+    std::ostringstream errors;
+    EXPECT_EQ(FinishOutput(c.code, out, errors), c.finished) << c.code << " " << c.full;
+    const bool told = errors.str().find("standard output") != std::string::npos;
+    EXPECT_EQ(told, c.full && c.code == 0) << errors.str();
   }
 }
 
@@ -161,6 +194,14 @@ class SimTest : public ::testing::Test {
     return ReadAll(*request.traceFile);
   }
 
+  // A run of the folder's shop stage, loaded.
+  std::unique_ptr<HeadlessRun> Start(RunSettings settings) {
+    settings.stagesFolder = folder.Path();
+    auto run = std::make_unique<HeadlessRun>(std::move(settings));
+    EXPECT_TRUE(run->LoadStage("shop"));
+    return run;
+  }
+
   content::testing::StageFolder folder;
   std::filesystem::path stage;
   std::filesystem::path script;
@@ -207,19 +248,101 @@ TEST_F(SimTest, TheSummaryFollowsTheTraceAndBrokenInputIsExitCodeOne) {
   EXPECT_EQ(SimCommand(request, badStage, errors), kExitBroken);
 }
 
+TEST_F(SimTest, ATraceThatCannotBeWrittenIsExitCodeOne) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  struct Case {
+    std::string trace;
+    std::string message;
+  };
+  const Case cases[] = {{"/dev/full", "/dev/full: writing the trace failed"},
+                        {"-", "writing the trace to standard output failed"}};
+  for (const Case& c : cases) {
+    SimRequest request;
+    request.stageFile = stage.string();
+    request.seconds = 10;
+    request.traceFile = c.trace;
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream errors;
+    EXPECT_EQ(SimCommand(request, out, errors), kExitBroken) << c.trace;
+    EXPECT_THAT(errors.str(), HasSubstr(c.message));
+  }
+}
+
+TEST_F(SimTest, ARunStopsOnceItsTraceCannotBeWritten) {
+  FullBuffer full;
+  std::ostream out(&full);
+  RunSettings settings;
+  settings.seconds = 3600;
+  settings.traceOut = &out;
+  const RunSummary summary = Start(std::move(settings))->Run();
+  EXPECT_FALSE(summary.traceWritten);
+  EXPECT_LE(summary.frames, 1u);
+}
+
+// Settings kept in a folder, as the game keeps them between sessions.
+class SettingsTest : public SimTest {
+ protected:
+  std::unique_ptr<HeadlessRun> RunIn(const std::filesystem::path& configDir) {
+    RunSettings settings;
+    settings.seconds = 0.5;
+    settings.configDir = configDir;
+    return Start(std::move(settings));
+  }
+
+  std::filesystem::path configDir = folder.Path() / "settings";
+};
+
+TEST_F(SettingsTest, ASettingChangedInARunIsInItsFolderAndTheNextRunReadsIt) {
+  std::unique_ptr<HeadlessRun> first = RunIn(configDir);
+  first->GetEngine().GetPreferences().SetFloat("musicVolume", 0.25f);
+  EXPECT_TRUE(first->Run().settingsSaved);
+  EXPECT_THAT(ReadAll(configDir / "preferences.json"), HasSubstr(R"("musicVolume": 0.25)"));
+  first.reset();
+  const std::unique_ptr<HeadlessRun> second = RunIn(configDir);
+  EXPECT_EQ(second->GetEngine().GetPreferences().GetFloat("musicVolume"), 0.25f);
+}
+
+TEST_F(SettingsTest, SettingsThatCannotBeSavedAreReported) {
+  // A folder that cannot be made: a file stands where it would go.
+  const std::filesystem::path blocked = folder.Write("blocked", "") / "settings";
+  std::unique_ptr<HeadlessRun> run = RunIn(blocked);
+  run->GetEngine().GetPreferences().SetInt("vibration", 0);
+  EXPECT_FALSE(run->Run().settingsSaved);
+}
+
+TEST_F(SettingsTest, SimReadsSettingsFromTheFolderOnlyWhenGivenOneAndLeavesThemIfUnchanged) {
+  std::filesystem::create_directories(configDir);
+  std::ofstream(configDir / "preferences.json") << "not json";
+  SimRequest request;
+  request.stageFile = stage.string();
+  request.seconds = 0.1;
+  // The settings are read as the engine starts, before a trace is there to
+  // take the warning; it goes to standard error.
+  const auto warnings = [&request] {
+    std::ostringstream out;
+    std::ostringstream errors;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SimCommand(request, out, errors), 0) << errors.str();
+    return ::testing::internal::GetCapturedStderr();
+  };
+  EXPECT_THAT(warnings(), Not(HasSubstr("preferences")));
+  request.configDir = configDir.string();
+  EXPECT_THAT(warnings(), HasSubstr("preferences"));
+  EXPECT_EQ(ReadAll(configDir / "preferences.json"), "not json");
+}
+
 TEST_F(SimTest, PopupsOfAStageFileAreTraced) {
   std::ostringstream out;
   RunSettings settings;
   settings.seconds = 0.1;
   settings.traceOut = &out;
-  settings.stagesFolder = folder.Path();
-  HeadlessRun run(std::move(settings));
-  ASSERT_TRUE(run.LoadStage("shop"));
-  engine::SceneObject* popup = run.GetEngine().GetScene().FindByPath("Canvas/Popup");
+  const std::unique_ptr<HeadlessRun> run = Start(std::move(settings));
+  engine::SceneObject* popup = run->GetEngine().GetScene().FindByPath("Canvas/Popup");
   ASSERT_NE(popup, nullptr);
   popup->SetActive(true);
   popup->SetActive(false);
-  run.Run();
+  run->Run();
   EXPECT_THAT(out.str(), HasSubstr(R"({"t":0.0,"frame":0,"event":"popup","path":"Canvas/Popup","shown":true}
 {"t":0.0,"frame":0,"event":"popup","path":"Canvas/Popup","shown":false})"));
 }

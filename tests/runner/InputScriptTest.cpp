@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/StageTestSupport.h"
 #include "engine/EngineFixture.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Button.h"
@@ -94,6 +95,18 @@ TEST(InputScriptParse, AMissingFileIsAnError) {
   const InputScriptResult result = ReadInputScript("/nonexistent/gleaner/script.json");
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].file, "/nonexistent/gleaner/script.json");
+}
+
+TEST(InputScriptParse, AScriptOverTheLargestSizeIsRefusedUnread) {
+  content::testing::StageFolder folder;
+  std::string text = Script(R"({"at": 0, "joystick": [0, 1]})");
+  text.resize(kLargestInputScript, ' ');
+  const std::filesystem::path largest = folder.Write("largest.json", text);
+  EXPECT_THAT(ReadInputScript(largest).errors, IsEmpty());
+  const std::filesystem::path over = folder.Write("over.json", text + " ");
+  const InputScriptResult result = ReadInputScript(over);
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0].Format(), over.string() + ": the file is larger than 4 MiB");
 }
 
 // A canvas with a button, a slider and a fixed joystick, each an element
