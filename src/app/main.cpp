@@ -42,6 +42,10 @@ void AddSim(CLI::App& app, CommandLine& line) {
                   "Trace activation and destruction of objects: all, tag:TAG or path:PREFIX (repeatable)")
       ->type_name("FILTER")
       ->allow_extra_args(false);
+  sim->add_option("--trace-poses", request.poseFilters,
+                  "Add the placement of matching objects to each pose line: all, tag:TAG or path:PREFIX (repeatable)")
+      ->type_name("FILTER")
+      ->allow_extra_args(false);
   sim->add_flag("--echo-log", request.echoLog, "Echo log lines to standard error as well");
   // The same as the option before the command, so either place works.
   sim->add_option("--config-dir", line.configDir,

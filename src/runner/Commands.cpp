@@ -19,6 +19,19 @@ namespace runner {
 
 namespace {
 
+// The filters of one option, or the sentence that says which one is wrong.
+std::optional<std::string> ParseFilters(std::string_view option, const std::vector<std::string>& texts,
+                                        std::vector<ObjectFilter>& filters) {
+  for (const std::string& text : texts) {
+    const std::optional<ObjectFilter> filter = ParseObjectFilter(text);
+    if (!filter) {
+      return std::string(option) + ": expected \"all\", \"tag:TAG\" or \"path:PREFIX\", got \"" + text + "\"";
+    }
+    filters.push_back(*filter);
+  }
+  return std::nullopt;
+}
+
 std::vector<content::StageError> StageProblems(const std::string& stageFile) {
   engine::ComponentRegistry registry;
   RegisterStageComponents(registry);
@@ -70,13 +83,13 @@ Usage ReadUsage(const SimRequest& request) {
     usage.problem = "--pose-interval: expected 0 (no poses) or a positive number of seconds";
     return usage;
   }
-  for (const std::string& text : request.objectFilters) {
-    const std::optional<ObjectFilter> filter = ParseObjectFilter(text);
-    if (!filter) {
-      usage.problem = "--trace-objects: expected \"all\", \"tag:TAG\" or \"path:PREFIX\", got \"" + text + "\"";
-      return usage;
-    }
-    usage.settings.trace.objectFilters.push_back(*filter);
+  if (auto problem = ParseFilters("--trace-objects", request.objectFilters, usage.settings.trace.objectFilters)) {
+    usage.problem = *problem;
+    return usage;
+  }
+  if (auto problem = ParseFilters("--trace-poses", request.poseFilters, usage.settings.trace.poseFilters)) {
+    usage.problem = *problem;
+    return usage;
   }
   usage.settings.seconds = request.seconds;
   usage.settings.frameTime = static_cast<float>(*frameTime);

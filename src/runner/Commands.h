@@ -28,6 +28,7 @@ struct SimRequest {
   bool summary = false;
   double poseInterval = 1;
   std::vector<std::string> objectFilters;
+  std::vector<std::string> poseFilters;  // objects whose placement pose lines carry
   bool echoLog = false;
   std::optional<std::string> configDir;  // settings folder; none: in memory
 };

@@ -178,10 +178,30 @@ void Trace::WritePoseWhenDue() {
   if (camera != nullptr) {
     const engine::Transform& transform = camera->GetTransform();
     line["camera"] = {{"position", TraceVector(transform.Position())},
-                      {"rotation", TraceVector(transform.EulerAngles())}};
+                      {"rotation", TraceVector(transform.EulerAngles())},
+                      {"fieldOfView", TraceNumber(camera->fieldOfView)}};
   }
-  // Neither to show: no line.
-  if (player != nullptr || camera != nullptr) Emit(line);
+  if (!options_.poseFilters.empty()) line["objects"] = PosesOfMatchingObjects();
+  // Nothing to show: no line.
+  if (player != nullptr || camera != nullptr || !options_.poseFilters.empty()) Emit(line);
+}
+
+// Active objects only: a hidden one has no placement to watch.
+TraceJson Trace::PosesOfMatchingObjects() const {
+  TraceJson poses = TraceJson::array();
+  const auto visit = [&](const auto& self, const engine::SceneObject& object) -> void {
+    if (!object.ActiveInHierarchy()) return;
+    if (MatchesAny(options_.poseFilters, object)) {
+      const engine::Transform& transform = object.GetTransform();
+      poses.push_back({{"path", object.Path()},
+                       {"position", TraceVector(transform.Position())},
+                       {"rotation", TraceVector(transform.EulerAngles())},
+                       {"scale", TraceVector(transform.LocalScale())}});
+    }
+    for (const engine::SceneObject* child : object.Children()) self(self, *child);
+  };
+  for (const engine::SceneObject* root : engine_.GetScene().Roots()) visit(visit, *root);
+  return poses;
 }
 
 void Trace::WriteDeviceRequests() {
@@ -195,15 +215,37 @@ void Trace::WriteDeviceRequests() {
   }
   if (const engine::NullAudioBackend* audio = engine_.GetAudio().Recorder()) {
     const auto& events = audio->Events();
-    for (; soundEventsRead_ < events.size(); ++soundEventsRead_) {
-      const engine::AudioEvent& event = events[soundEventsRead_];
-      if (event.kind != engine::AudioEventKind::Start) continue;
+    for (; soundEventsRead_ < events.size(); ++soundEventsRead_) WriteSoundEvent(events[soundEventsRead_]);
+  }
+}
+
+// Starts and stops are what a listener hears begin and break off; a voice
+// that plays to its end just goes.
+void Trace::WriteSoundEvent(const engine::AudioEvent& event) {
+  switch (event.kind) {
+    case engine::AudioEventKind::Start: {
+      playingClips_[event.voice] = event.clip;
       TraceJson line = Line("sound");
       line["clip"] = event.clip;
       line["loop"] = event.loop;
       line["volume"] = TraceNumber(event.volume);
       Write(line);
+      return;
     }
+    case engine::AudioEventKind::Stop: {
+      const auto playing = playingClips_.find(event.voice);
+      if (playing == playingClips_.end()) return;
+      TraceJson line = Line("soundStop");
+      line["clip"] = playing->second;
+      Write(line);
+      playingClips_.erase(playing);
+      return;
+    }
+    case engine::AudioEventKind::End:
+      playingClips_.erase(event.voice);
+      return;
+    default:
+      return;
   }
 }
 

@@ -3,18 +3,21 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Handle.h"
 #include "runner/ObjectFilter.h"
 #include "runner/TraceValue.h"
 
 namespace engine {
+struct AudioEvent;
 class Component;
 class Engine;
 class SceneObject;
@@ -28,6 +31,8 @@ struct TraceOptions {
   double poseInterval = 1;
   // Objects whose activation and destruction are written; none by default.
   std::vector<ObjectFilter> objectFilters;
+  // Objects whose placement each pose line carries; none by default.
+  std::vector<ObjectFilter> poseFilters;
 };
 
 // Writes what happens in a run as JSON lines, one event a line, in the
@@ -73,6 +78,8 @@ class Trace {
   bool Sample(Watch& watch);
   void WritePoseWhenDue();
   void WriteDeviceRequests();
+  void WriteSoundEvent(const engine::AudioEvent& event);
+  TraceJson PosesOfMatchingObjects() const;
   void WriteObjectEvent(std::string_view event, const engine::SceneObject& object);
   TraceJson Line(std::string_view event) const;
   // Device requests made before it are written first, so lines keep the
@@ -90,6 +97,7 @@ class Trace {
   std::vector<std::pair<std::string, TraceJson>> lastValues_;
   std::size_t vibrationsWritten_ = 0;
   std::size_t soundEventsRead_ = 0;
+  std::map<engine::VoiceId, std::string> playingClips_;  // by voice, until it stops or ends
   double nextPoseAt_ = 0;  // game seconds
   bool stageEnded_ = false;
   int logSink_ = 0;

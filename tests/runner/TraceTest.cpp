@@ -98,17 +98,18 @@ std::string TraceOf(TraceOptions options, double seconds = 1.5, float frameTime 
 TEST(Trace, WritesWhatHappensInOrderOneEventALine) {
   TraceOptions options;
   options.objectFilters = {*ParseObjectFilter("tag:Grass")};
+  options.poseFilters = {*ParseObjectFilter("path:Player")};
   EXPECT_EQ(TraceOf(options),
             R"({"t":0.0,"frame":0,"event":"stage","name":"coins"}
 {"t":0.5,"frame":1,"event":"vibrate","ms":40}
 {"t":0.5,"frame":1,"event":"gold","object":"GameManager","value":10}
 {"t":0.5,"frame":1,"event":"items","object":"GameManager","value":[]}
-{"t":0.5,"frame":1,"event":"pose","player":[1.0,2.0,3.0],"camera":{"position":[0.0,5.0,-10.0],"rotation":[30.0,0.0,0.0]}}
+{"t":0.5,"frame":1,"event":"pose","player":[1.0,2.0,3.0],"camera":{"position":[0.0,5.0,-10.0],"rotation":[30.0,0.0,0.0],"fieldOfView":60.0},"objects":[{"path":"Player","position":[1.0,2.0,3.0],"rotation":[0.0,0.0,0.0],"scale":[1.0,1.0,1.0]}]}
 {"t":1.0,"frame":2,"event":"harvest","count":2,"share":0.3333}
 {"t":1.0,"frame":2,"event":"log","level":"warning","text":"low on seed"}
 {"t":1.0,"frame":2,"event":"deactivated","path":"Field/Grass","tag":"Grass"}
 {"t":1.0,"frame":2,"event":"items","object":"GameManager","value":["wheat"]}
-{"t":1.0,"frame":2,"event":"pose","player":[1.0,2.0,3.0],"camera":{"position":[0.0,5.0,-10.0],"rotation":[30.0,0.0,0.0]}}
+{"t":1.0,"frame":2,"event":"pose","player":[1.0,2.0,3.0],"camera":{"position":[0.0,5.0,-10.0],"rotation":[30.0,0.0,0.0],"fieldOfView":60.0},"objects":[{"path":"Player","position":[1.0,2.0,3.0],"rotation":[0.0,0.0,0.0],"scale":[1.0,1.0,1.0]}]}
 {"t":1.5,"frame":3,"event":"sound","clip":"coin","loop":false,"volume":1.0}
 {"t":1.5,"frame":3,"event":"stageEnd"}
 {"t":1.5,"frame":3,"event":"end","seconds":1.5,"frames":3,"stageEnded":true}
@@ -167,6 +168,36 @@ TEST(Trace, CopiesMadeDuringPlayAreReportedAndTheirTracedStateFollowed) {
 {"t":1.0,"frame":2,"event":"items","object":"Field/Crop","value":[]}
 {"t":1.0,"frame":2,"event":"end","seconds":1.0,"frames":2,"stageEnded":false}
 )");
+}
+
+// Stops its looping source on its second frame.
+class Hush : public engine::ComponentOf<Hush> {
+ protected:
+  void OnFrame() override {
+    if (++frames_ == 2) Object().GetComponent<engine::SoundSource>()->Stop();
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+TEST(Trace, AStoppedVoiceIsTracedAndOneThatPlaysToItsEndIsNot) {
+  const std::string trace = TraceOfStage(1.5, [](engine::Scene& scene) {
+    engine::SceneObject& radio = scene.CreateDormant("Radio");
+    auto& source = radio.AddComponent<engine::SoundSource>();
+    source.clip = std::make_shared<engine::SoundClip>("song", 10.0f);
+    source.loop = true;
+    source.playOnActivate = true;
+    radio.AddComponent<Hush>();
+    engine::SceneObject& bell = scene.CreateDormant("Bell");
+    auto& ring = bell.AddComponent<engine::SoundSource>();
+    ring.clip = std::make_shared<engine::SoundClip>("ding", 0.2f);
+    ring.playOnActivate = true;
+    scene.Awaken(radio);
+    scene.Awaken(bell);
+  });
+  EXPECT_THAT(trace, HasSubstr(R"("event":"soundStop","clip":"song"})"));
+  EXPECT_THAT(trace, Not(HasSubstr(R"("event":"soundStop","clip":"ding"})")));
 }
 
 // Asks for its own stage again on its second frame.

@@ -41,6 +41,9 @@ class AudioBackend {
   virtual void PauseVoice(VoiceId voice) = 0;
   virtual void ResumeVoice(VoiceId voice) = 0;
   virtual void StopVoice(VoiceId voice) = 0;
+  // A voice that played to its end rather than being stopped; a device has
+  // finished it already, so by default it is released like a stopped one.
+  virtual void EndVoice(VoiceId voice) { StopVoice(voice); }
   // The listener's volume, applied on top of every voice.
   virtual void SetMasterVolume(float volume) = 0;
 };

@@ -17,6 +17,7 @@ const char* KindName(AudioEventKind kind) {
     case AudioEventKind::Pause: return "pause";
     case AudioEventKind::Resume: return "resume";
     case AudioEventKind::Stop: return "stop";
+    case AudioEventKind::End: return "end";
     case AudioEventKind::MasterVolume: return "master volume";
   }
   return "?";
@@ -71,6 +72,8 @@ void NullAudioBackend::PauseVoice(VoiceId voice) { Record(AudioEventKind::Pause,
 void NullAudioBackend::ResumeVoice(VoiceId voice) { Record(AudioEventKind::Resume, voice); }
 
 void NullAudioBackend::StopVoice(VoiceId voice) { Record(AudioEventKind::Stop, voice); }
+
+void NullAudioBackend::EndVoice(VoiceId voice) { Record(AudioEventKind::End, voice); }
 
 void NullAudioBackend::SetMasterVolume(float volume) { Record(AudioEventKind::MasterVolume, 0).volume = volume; }
 

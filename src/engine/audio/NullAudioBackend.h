@@ -10,7 +10,7 @@ namespace engine {
 
 class GameTime;
 
-enum class AudioEventKind { Start, Volume, Pitch, Seek, Pause, Resume, Stop, MasterVolume };
+enum class AudioEventKind { Start, Volume, Pitch, Seek, Pause, Resume, Stop, End, MasterVolume };
 
 // One call the audio system made on its backend. Fields a kind does not
 // carry keep their defaults.
@@ -44,6 +44,7 @@ class NullAudioBackend : public AudioBackend {
   void PauseVoice(VoiceId voice) override;
   void ResumeVoice(VoiceId voice) override;
   void StopVoice(VoiceId voice) override;
+  void EndVoice(VoiceId voice) override;
   void SetMasterVolume(float volume) override;
 
  private:

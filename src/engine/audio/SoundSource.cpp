@@ -163,7 +163,7 @@ bool SoundSource::AdvanceVoice(Voice& voice, float seconds, double now) {
   const std::optional<float> position =
       PlayPosition(voice.position + seconds * pitch_, voice.clip->Length(), voice.loop);
   if (!position) {
-    GetBackend().StopVoice(voice.id);
+    GetBackend().EndVoice(voice.id);
     return false;
   }
   voice.position = *position;

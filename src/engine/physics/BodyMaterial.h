@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 // How a body answers forces and contacts: what a RigidBody is set to and
@@ -10,7 +12,15 @@ struct BodyMaterial {
   float angularDrag = 0.05f;
   float bounciness = 0.25f;
   float friction = 0.6f;
+  // Radians per second. A small piece given a hard twist would otherwise
+  // spin fast enough to turn its spin into a leap when it meets the ground.
+  float maxAngularVelocity = 7.0f;
   bool useGravity = true;
 };
+
+inline Vector3 LimitSpin(const Vector3& angularVelocity, float maxAngularVelocity) {
+  const float speed = angularVelocity.Length();
+  return speed > maxAngularVelocity && speed > 0 ? angularVelocity * (maxAngularVelocity / speed) : angularVelocity;
+}
 
 }  // namespace engine

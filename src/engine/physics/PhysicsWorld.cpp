@@ -435,7 +435,7 @@ void PhysicsWorld::AdvanceBody(BodyEntry& entry, float deltaTime, int substeps) 
   entry.position = transform.Position();
   entry.rotation = transform.Rotation();
   body.velocity_ = state.velocity;
-  body.angularVelocity_ = state.angularVelocity;
+  body.angularVelocity_ = LimitSpin(state.angularVelocity, body.material_.maxAngularVelocity);
 
   const bool still = state.velocity.SqrLength() < kSleepSpeed * kSleepSpeed &&
                      state.angularVelocity.SqrLength() < kSleepSpin * kSleepSpin;

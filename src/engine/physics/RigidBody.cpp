@@ -16,8 +16,14 @@ void RigidBody::SetVelocity(const Vector3& velocity) {
 
 void RigidBody::SetAngularVelocity(const Vector3& angularVelocity) {
   if (!IsFinite(angularVelocity)) return;
-  angularVelocity_ = angularVelocity;
+  angularVelocity_ = LimitSpin(angularVelocity, material_.maxAngularVelocity);
   WakeUp();
+}
+
+void RigidBody::SetMaxAngularVelocity(float limit) {
+  if (!std::isfinite(limit)) return;
+  material_.maxAngularVelocity = std::max(limit, 0.0f);
+  angularVelocity_ = LimitSpin(angularVelocity_, material_.maxAngularVelocity);
 }
 
 void RigidBody::SetUseGravity(bool useGravity) {
@@ -46,7 +52,7 @@ void RigidBody::AddImpulse(const Vector3& impulse) {
 void RigidBody::AddTorqueImpulse(const Vector3& torqueImpulse) {
   const Vector3 angularVelocity = angularVelocity_ + GetEngine().GetPhysics().SpinFromImpulse(*this, torqueImpulse);
   if (!IsFinite(angularVelocity)) return;
-  angularVelocity_ = angularVelocity;
+  angularVelocity_ = LimitSpin(angularVelocity, material_.maxAngularVelocity);
   WakeUp();
 }
 

@@ -30,6 +30,8 @@ class RigidBody : public ComponentOf<RigidBody> {
         .Range(0, 1)
         .Property("friction", &RigidBody::Friction, &RigidBody::SetFriction)
         .AtLeast(0)
+        .Property("maxAngularVelocity", &RigidBody::MaxAngularVelocity, &RigidBody::SetMaxAngularVelocity)
+        .AtLeast(0)
         .Operation("WakeUp", &RigidBody::WakeUp);
   }
 
@@ -53,6 +55,8 @@ class RigidBody : public ComponentOf<RigidBody> {
   // Fractions of speed lost per second (linear and angular).
   float Drag() const { return material_.drag; }
   void SetDrag(float drag) { SetIfFinite(material_.drag, drag); }
+  float MaxAngularVelocity() const { return material_.maxAngularVelocity; }
+  void SetMaxAngularVelocity(float limit);
   float AngularDrag() const { return material_.angularDrag; }
   void SetAngularDrag(float angularDrag) { SetIfFinite(material_.angularDrag, angularDrag); }
   // Share of the approach speed kept after a hard impact, 0..1.

@@ -84,4 +84,10 @@ class RoutineHandle {
   RoutineId id_;
 };
 
+// Waits for another routine to end (stopped or finished); at once for an
+// empty handle, though never before the next frame.
+inline WaitAwaiter Finished(RoutineHandle routine) {
+  return Until([routine] { return !routine.IsRunning(); });
+}
+
 }  // namespace engine

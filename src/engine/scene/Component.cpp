@@ -20,6 +20,16 @@ Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 Engine& Component::GetEngine() const { return owner_->GetEngine(); }
 
+GameTime& Component::GetTime() const { return GetEngine().GetTime(); }
+
+Random& Component::GetRandom() const { return GetEngine().GetRandom(); }
+
+Log& Component::GetLog() const { return GetEngine().GetLog(); }
+
+Scene& Component::GetScene() const { return GetEngine().GetScene(); }
+
+ObjectTweens Component::Tweens() const { return {GetEngine().GetTweens(), *owner_}; }
+
 bool Component::IsRunning() const { return setUp_ && active_ && !owner_->IsPendingDestroy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -9,11 +9,16 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ReferenceVisitor.h"
+#include "engine/tween/ObjectTweens.h"
 
 namespace engine {
 
 class Collider;
 class Engine;
+class GameTime;
+class Log;
+class Random;
+class Scene;
 class SceneObject;
 class Transform;
 
@@ -32,6 +37,14 @@ class Component {
   Transform& GetTransform() const;
   Engine& GetEngine() const;
   Handle GetHandle() const { return handle_; }
+  // What behaviours reach for all the time.
+  GameTime& GetTime() const;
+  Random& GetRandom() const;  // the engine's one seeded source
+  Log& GetLog() const;
+  Scene& GetScene() const;
+  // Tweens bound to this component's object.
+  ObjectTweens Tweens() const;
+
   // Set up, active in the scene and not about to be destroyed.
   bool IsRunning() const;
   // Between its OnActivate and its OnDeactivate (set up or not yet).
@@ -105,5 +118,7 @@ class ComponentOf : public Base {
 
 }  // namespace engine
 
-// Every component type describes itself; the builder comes with the base.
+// Every component type describes itself, and most hold references to
+// others; the builder and Ref come with the base.
 #include "engine/scene/ComponentTypeBuilder.h"  // IWYU pragma: export
+#include "engine/scene/Ref.h"                   // IWYU pragma: export

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -16,15 +17,32 @@ template <typename Parameter>
 constexpr OperationParameter ParameterOf() {
   using Plain = std::remove_cvref_t<Parameter>;
   if constexpr (std::is_same_v<Plain, bool>) return OperationParameter::Bool;
-  if constexpr (std::is_same_v<Plain, int>) return OperationParameter::Int;
+  if constexpr (std::is_same_v<Plain, int> || std::is_enum_v<Plain>) return OperationParameter::Int;
   if constexpr (std::is_same_v<Plain, float>) return OperationParameter::Float;
   if constexpr (std::is_same_v<Plain, std::string>) return OperationParameter::String;
+  return OperationParameter::None;
 }
 
+template <class Method>
+struct MethodTraits;
+template <class Class, class Result, class... Parameter>
+struct MethodTraits<Result (Class::*)(Parameter...)> {
+  using Owner = Class;
+  using Parameters = std::tuple<Parameter...>;
+};
+template <class Class, class Result, class... Parameter>
+struct MethodTraits<Result (Class::*)(Parameter...) const> : MethodTraits<Result (Class::*)(Parameter...)> {};
+
+// An enumeration travels as its number; a number it does not list reaches
+// the operation as it is, for the operation to refuse.
 template <typename Parameter>
 std::remove_cvref_t<Parameter> ArgumentAs(const OperationArgument& argument) {
   using Plain = std::remove_cvref_t<Parameter>;
-  if (const auto* value = std::get_if<Plain>(&argument)) return *value;
+  if constexpr (std::is_enum_v<Plain>) {
+    if (const auto* value = std::get_if<int>(&argument)) return static_cast<Plain>(*value);
+  } else {
+    if (const auto* value = std::get_if<Plain>(&argument)) return *value;
+  }
   return Plain{};
 }
 
@@ -119,25 +137,37 @@ class ComponentTypeBuilder {
     return *this;
   }
 
-  template <class Owner>
-  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Operation(std::string name, void (Owner::*operation)()) {
-    return AddOperation(std::move(name), OperationParameter::None,
-                        [operation](Component& target, const OperationArgument&) { (Cast(target).*operation)(); });
-  }
-
-  template <class Owner, typename Parameter>
-  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Operation(std::string name,
-                                                                       void (Owner::*operation)(Parameter)) {
-    constexpr OperationParameter kind = detail::ParameterOf<Parameter>();
-    static_assert(kind != OperationParameter::None, "operations take a bool, int, float or string");
-    return AddOperation(std::move(name), kind, [operation](Component& target, const OperationArgument& argument) {
-      (Cast(target).*operation)(detail::ArgumentAs<Parameter>(argument));
-    });
+  // Operations content calls by name: no parameter or one bool, int, float,
+  // string or enumeration, const or not. What an operation returns is
+  // dropped: content only ever calls, it never reads an answer.
+  template <class Method>
+  requires std::is_member_function_pointer_v<Method> &&
+      std::is_base_of_v<typename detail::MethodTraits<Method>::Owner, T>
+  ComponentTypeBuilder& Operation(std::string name, Method operation) {
+    using Parameters = typename detail::MethodTraits<Method>::Parameters;
+    static_assert(std::tuple_size_v<Parameters> <= 1, "operations take at most one argument");
+    if constexpr (std::tuple_size_v<Parameters> == 0) {
+      return AddOperation(std::move(name), OperationParameter::None,
+                          [operation](Component& target, const OperationArgument&) { (Cast(target).*operation)(); });
+    } else {
+      using Parameter = std::tuple_element_t<0, Parameters>;
+      return AddOperation(std::move(name), ParameterKind<Parameter>(),
+                          [operation](Component& target, const OperationArgument& argument) {
+                            (Cast(target).*operation)(detail::ArgumentAs<Parameter>(argument));
+                          });
+    }
   }
 
  private:
   static T& Cast(Component& component) { return static_cast<T&>(component); }
   static const T& Cast(const Component& component) { return static_cast<const T&>(component); }
+
+  template <typename Parameter>
+  static constexpr OperationParameter ParameterKind() {
+    constexpr OperationParameter kind = detail::ParameterOf<Parameter>();
+    static_assert(kind != OperationParameter::None, "operations take a bool, int, float, string or enumeration");
+    return kind;
+  }
 
   template <class M>
   FieldDeclaration& Add(std::string name) {

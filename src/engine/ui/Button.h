@@ -15,7 +15,9 @@ namespace engine {
 class Button : public ComponentOf<Button, Selectable>, public PointerClickHandler {
  public:
   static void Describe(ComponentTypeBuilder<Button>& type) {
-    DescribeSelectableFields(type.Name("Button")).Field("onClick", &Button::onClick).Operation("Click", &Button::Click);
+    DescribeSelectableFields(type.Name("Button"))
+        .Traced("interactable")
+        .Field("onClick", &Button::onClick).Operation("Click", &Button::Click);
   }
 
   Signal<>& Clicked() { return clicked_.Subscribers(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -19,8 +22,12 @@ class Graphic : public Component {
  protected:
   // The settings every graphic type declares ahead of its own.
   template <class T>
-  static ComponentTypeBuilder<T>& DescribeGraphicFields(ComponentTypeBuilder<T>& type) {
-    return type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+  // A colour the player reads meaning into (a gauge's) is traced as
+  // `colorEvent`; a label's colour is decoration.
+  static ComponentTypeBuilder<T>& DescribeGraphicFields(ComponentTypeBuilder<T>& type, std::string colorEvent = {}) {
+    type.Field("color", &Graphic::color);
+    if (!colorEvent.empty()) type.Traced(std::move(colorEvent));
+    return type.Field("raycastTarget", &Graphic::raycastTarget);
   }
 };
 

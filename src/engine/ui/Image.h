@@ -16,11 +16,13 @@ std::span<const Enumerator> EnumeratorsOf(FillMethod);
 class Image : public ComponentOf<Image, Graphic> {
  public:
   static void Describe(ComponentTypeBuilder<Image>& type) {
-    DescribeGraphicFields(type.Name("Image"))
+    DescribeGraphicFields(type.Name("Image"), "color")
         .Field("picture", &Image::picture)
+        .Traced("picture")
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
-        .Range(0, 1);
+        .Range(0, 1)
+        .Traced("fillAmount");
   }
 
   std::shared_ptr<const Picture> picture;

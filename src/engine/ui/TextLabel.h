@@ -27,6 +27,7 @@ class TextLabel : public ComponentOf<TextLabel, Graphic> {
   static void Describe(ComponentTypeBuilder<TextLabel>& type) {
     DescribeGraphicFields(type.Name("TextLabel"))
         .Field("text", &TextLabel::text)
+        .Traced("text")
         .Field("fontSize", &TextLabel::fontSize)
         .AtLeast(0)
         .Field("alignment", &TextLabel::alignment)

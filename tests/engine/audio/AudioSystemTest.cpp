@@ -36,7 +36,7 @@ TEST_F(AudioSystemTest, VoicesEndingInOneFrameStopInTheOrderTheirSourcesWoke) {
   RunFrames(4);
 
   std::vector<VoiceId> stopped;
-  for (const AudioEvent& event : HeardOf(AudioEventKind::Stop)) stopped.push_back(event.voice);
+  for (const AudioEvent& event : HeardOf(AudioEventKind::End)) stopped.push_back(event.voice);
   const std::vector<AudioEvent> starts = HeardOf(AudioEventKind::Start);
   EXPECT_THAT(stopped, ElementsAre(starts[1].voice, starts[0].voice));
 }

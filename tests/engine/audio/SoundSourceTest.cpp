@@ -49,10 +49,11 @@ TEST_F(SoundSourceTest, NonLoopingClipEndsAtItsLengthAndRewinds) {
 
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_FLOAT_EQ(source.Time(), 0.0f);
-  const std::vector<AudioEvent> stops = HeardOf(AudioEventKind::Stop);
-  ASSERT_THAT(stops, SizeIs(1));
+  EXPECT_THAT(HeardOf(AudioEventKind::Stop), IsEmpty());  // it ended, nobody stopped it
+  const std::vector<AudioEvent> ends = HeardOf(AudioEventKind::End);
+  ASSERT_THAT(ends, SizeIs(1));
   // The first frame that reaches the end: 17 frames of 1/30 s.
-  EXPECT_NEAR(stops[0].time - startedAt, 17 * kFrameTime, kTolerance);
+  EXPECT_NEAR(ends[0].time - startedAt, 17 * kFrameTime, kTolerance);
 }
 
 TEST_F(SoundSourceTest, LoopingClipWrapsAndKeepsPlaying) {
@@ -173,10 +174,10 @@ TEST_F(SoundSourceTest, OneShotsOverlapEachOtherAndLeaveTheMainClipPlaying) {
 
   RunFrames(30);
   EXPECT_TRUE(source.IsPlaying());
-  const std::vector<AudioEvent> stops = HeardOf(AudioEventKind::Stop);
-  ASSERT_THAT(stops, SizeIs(2));
-  EXPECT_EQ(stops[0].voice, starts[1].voice);
-  EXPECT_EQ(stops[1].voice, starts[2].voice);
+  const std::vector<AudioEvent> ends = HeardOf(AudioEventKind::End);
+  ASSERT_THAT(ends, SizeIs(2));
+  EXPECT_EQ(ends[0].voice, starts[1].voice);
+  EXPECT_EQ(ends[1].voice, starts[2].voice);
 }
 
 TEST_F(SoundSourceTest, OneShotAloneDoesNotCountAsPlaying) {

@@ -76,6 +76,26 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ThrownPieceTest,
                                                        }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RigidBodyTest, AHardTwistIsHeldToTheSpinLimitSoThePieceDoesNotLeap) {
+  SceneObject& object = GetScene().CreateObject("Piece");
+  object.GetTransform().SetPosition({0, 0.8f, 0});
+  object.AddComponent<BoxCollider>().SetSize({0.25f, 0.25f, 0.25f});
+  auto& body = object.AddComponent<RigidBody>();
+  body.AddImpulse({1.5f, 3, 0});
+  body.AddTorqueImpulse({3, -4, 2});  // hundreds of turns a second for a piece this small
+  EXPECT_NEAR(body.AngularVelocity().Length(), 7.0f, 1e-4f);
+  float highest = 0;
+  for (int frame = 0; frame < 3 * 30; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, object.GetTransform().Position().y);
+    EXPECT_LE(body.AngularVelocity().Length(), 7.0f + 1e-4f);
+  }
+  EXPECT_LT(highest, 1.5f) << "the throw alone lifts it about 0.46";
+  body.SetMaxAngularVelocity(1);
+  body.SetAngularVelocity({0, 5, 0});
+  EXPECT_NEAR(body.AngularVelocity().y, 1.0f, 1e-5f);
+}
+
 // A 0.2 thick floor with its top at y = 0 and no ground below it.
 class BoxFloorTest : public RigidBodyTest, public ::testing::WithParamInterface<float> {
  protected:

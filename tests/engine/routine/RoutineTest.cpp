@@ -39,6 +39,12 @@ class Worker : public ComponentOf<Worker> {
     co_await Until([this] { return gate; });
     steps.push_back("gate @" + FrameNow());
   }
+  Routine AwaitsOther(double seconds) {
+    FrameGuard guard(aliveFrames);
+    const RoutineHandle other = StartRoutine(Waits("inner", seconds));
+    co_await Finished(other);
+    steps.push_back("outer resumes @" + FrameNow());
+  }
   Routine HidesItself() {
     FrameGuard guard(aliveFrames);
     Object().SetActive(false);
@@ -86,6 +92,24 @@ TEST_F(RoutineTest, UntilResumesTheFrameAfterItsConditionHolds) {
   worker.gate = true;
   RunFrames(1);
   EXPECT_THAT(worker.steps, ElementsAre("gate @4"));
+  EXPECT_EQ(worker.aliveFrames, 0);
+}
+
+TEST_F(RoutineTest, ARoutineCanAwaitAnothersEndWhetherItRunsOutOrIsStopped) {
+  worker.StartRoutine(worker.AwaitsOther(0.05));
+  RunFrames(4);
+  EXPECT_THAT(worker.steps, ElementsAre("inner start @1", "inner end @3", "outer resumes @4"));
+  worker.steps.clear();
+  worker.handle = worker.StartRoutine(worker.Waits("stopped", 10));
+  const RoutineHandle inner = worker.handle;
+  worker.StartRoutine([](Worker& self, RoutineHandle awaited) -> Routine {
+    co_await Finished(awaited);
+    self.steps.push_back("after stop @" + self.FrameNow());
+  }(worker, inner));
+  RunFrames(1);
+  worker.StopRoutine(worker.handle);
+  RunFrames(1);
+  EXPECT_THAT(worker.steps, ElementsAre("stopped start @5", "after stop @7"));
   EXPECT_EQ(worker.aliveFrames, 0);
 }
 

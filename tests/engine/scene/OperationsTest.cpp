@@ -19,7 +19,10 @@ class Receiver : public ComponentOf<Receiver> {
         .Operation("Count", &Receiver::Count)
         .Operation("Scale", &Receiver::Scale)
         .Operation("Say", &Receiver::Say)
-        .Operation("Hide", &Receiver::Hide);
+        .Operation("Hide", &Receiver::Hide)
+        .Operation("Pick", &Receiver::Pick)
+        .Operation("Peek", &Receiver::Peek)
+        .Operation("Take", &Receiver::Take);
   }
 
   void Ping() { calls.push_back("Ping"); }
@@ -32,7 +35,21 @@ class Receiver : public ComponentOf<Receiver> {
     Object().GetScene().Destroy(Object());
   }
 
+  // An enumeration travels as its number, an answer is dropped, and a
+  // const member is as callable as any.
+  enum class Kind { Leaf, Wood };
+  void Pick(Kind kind) { calls.push_back("Pick:" + std::to_string(static_cast<int>(kind))); }
+  int Peek() const {
+    ++peeks;
+    return 42;
+  }
+  bool Take(int amount) {
+    calls.push_back("Take:" + std::to_string(amount));
+    return amount > 0;
+  }
+
   std::vector<std::string> calls;
+  mutable int peeks = 0;
 };
 
 class Undeclared : public ComponentOf<Undeclared> {};
@@ -74,6 +91,18 @@ TEST_F(OperationsTest, AMissingOrMistypedArgumentArrivesAsZero) {
   CallOperation(object, "Scale", std::string("not a number"));
   CallOperation(object, "Ping", 7);
   EXPECT_THAT(receiver.calls, ElementsAre("Count:0", "Scale:0.000000", "Ping"));
+}
+
+TEST_F(OperationsTest, EnumerationsAnswersAndConstMembersAreOperationsToo) {
+  SceneObject& object = GetScene().CreateObject("thing");
+  auto& receiver = object.AddComponent<Receiver>();
+  EXPECT_EQ(receiver.Type().FindOperation("Pick")->parameter, OperationParameter::Int);
+  EXPECT_EQ(receiver.Type().FindOperation("Peek")->parameter, OperationParameter::None);
+  CallOperation(object, "Pick", 1);
+  CallOperation(object, "Take", 5);
+  CallOperation(object, "Peek");
+  EXPECT_THAT(receiver.calls, ElementsAre("Pick:1", "Take:5"));
+  EXPECT_EQ(receiver.peeks, 1);
 }
 
 TEST_F(OperationsTest, AnOperationThatDestroysItsObjectEndsTheCall) {
