@@ -4,8 +4,8 @@
 
 namespace runner {
 
-// Every component type a stage file may name: the engine's now, the game's
-// as they arrive. The loader, `check` and `describe` all read this one list.
+// Every component type a stage file may name: the engine's, then the game's.
+// The loader, `check` and `describe` all read this one list.
 void RegisterStageComponents(engine::ComponentRegistry& registry);
 
 }  // namespace runner

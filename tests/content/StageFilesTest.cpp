@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "runner/ComponentCatalog.h"
 
 namespace content::testing {
 namespace {
@@ -31,7 +32,7 @@ std::string Errors(const std::vector<StageError>& errors) {
 
 TEST(StageFilesTest, EveryShippedStagePassesTheCheck) {
   engine::ComponentRegistry registry;
-  engine::RegisterEngineComponents(registry);
+  runner::RegisterStageComponents(registry);  // shipped stages use the game's types
   const StageLoader loader(registry);
   const auto stages = JsonFilesIn(SourceRoot() / "stages");
   ASSERT_FALSE(stages.empty());

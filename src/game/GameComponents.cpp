@@ -1,0 +1,18 @@
+#include "game/GameComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/GameManager.h"
+#include "player/PlayerComponents.h"
+#include "presentation/PresentationComponents.h"
+#include "world/WorldComponents.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  registry.Add<GameManager>();
+  RegisterPlayerComponents(registry);
+  RegisterWorldComponents(registry);
+  RegisterPresentationComponents(registry);
+}
+
+}  // namespace game

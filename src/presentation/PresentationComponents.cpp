@@ -1,0 +1,18 @@
+#include "presentation/PresentationComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "presentation/AudioManager.h"
+#include "presentation/SettingsManager.h"
+#include "presentation/ShrinkAndVanish.h"
+#include "presentation/VibrationManager.h"
+
+namespace game {
+
+void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
+  registry.Add<AudioManager>();
+  registry.Add<VibrationManager>();
+  registry.Add<SettingsManager>();
+  registry.Add<ShrinkAndVanish>();
+}
+
+}  // namespace game

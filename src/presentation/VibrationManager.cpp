@@ -1,0 +1,41 @@
+#include "presentation/VibrationManager.h"
+
+#include "engine/Engine.h"
+#include "engine/input/VibrationDevice.h"
+#include "engine/scene/InstanceSlot.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+namespace {
+
+engine::InstanceSlot<VibrationManager>& Slot() {
+  static engine::InstanceSlot<VibrationManager> slot;
+  return slot;
+}
+
+}  // namespace
+
+VibrationManager* VibrationManager::Instance() { return Slot().Get(); }
+
+void VibrationManager::Describe(engine::ComponentTypeBuilder<VibrationManager>& type) {
+  type.Name("VibrationManager")
+      .Field("lastVibrateTime", &VibrationManager::lastVibrateTime)
+      .Field("vibrateCooldown", &VibrationManager::vibrateCooldown)
+      .AtLeast(0)
+      .Operation("Vibrate", &VibrationManager::Vibrate);
+}
+
+void VibrationManager::OnCreate() {
+  if (!Slot().Claim(*this)) GetScene().Destroy(Object());
+}
+
+void VibrationManager::Vibrate(int milliseconds) {
+  const auto now = static_cast<float>(GetTime().Now());
+  if (now - lastVibrateTime < vibrateCooldown) return;
+  lastVibrateTime = now;
+  GetEngine().GetVibration().Vibrate(milliseconds);
+}
+
+}  // namespace game
