@@ -153,7 +153,7 @@ TEST(Commands, DescribeListsFieldsAndOperations) {
   std::ostringstream errors;
   EXPECT_EQ(DescribeCommand(std::string("Slider"), out, errors), 0);
   EXPECT_THAT(out.str(), HasSubstr("Slider\n"));
-  EXPECT_THAT(out.str(), HasSubstr("  maxValue: float = 1.0\n"));
+  EXPECT_THAT(out.str(), HasSubstr("  maxValue: float = 1.0, traced as \"maxValue\"\n"));
   EXPECT_THAT(out.str(), HasSubstr("  SetValue(float)\n"));
   std::ostringstream all;
   EXPECT_EQ(DescribeCommand(std::nullopt, all, errors), 0);
