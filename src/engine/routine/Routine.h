@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 #include "engine/routine/Coroutine.h"
+#include "engine/routine/RoutineFrames.h"
 
 namespace engine {
 
@@ -37,6 +39,9 @@ class Routine {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Frames are reused: starting a routine once warm allocates nothing.
+    static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Release(frame, size); }
 
     Wait wait;
   };
