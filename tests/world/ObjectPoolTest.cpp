@@ -180,7 +180,9 @@ TEST_F(ObjectPoolTest, ATagListedTwiceKeepsTheFirstPoolAndEveryLaterOne) {
   EXPECT_EQ(RootsNamed("Leaf").size(), 3u);
   EXPECT_EQ(RootsNamed("Wood").size(), 2u);
   EXPECT_EQ(Spawn("SmallLeaf")->Name(), "Leaf");
-  EXPECT_EQ(Spawn("After")->Name(), "Wood");
+  const engine::SceneObject* after = Spawn("After");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->Name(), "Wood");
   EXPECT_EQ(LogLines().size(), 1u);
 }
 
