@@ -1,10 +1,20 @@
 #include "player/PlayerComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "player/AttackRangeTrigger.h"
+#include "player/Bag.h"
+#include "player/PlayerAttack.h"
+#include "player/PlayerMovement.h"
+#include "player/SmallBlock.h"
 
 namespace game {
 
 void RegisterPlayerComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+  registry.Add<PlayerMovement>();
+  registry.Add<SmallBlock>();
+  registry.Add<Bag>();
+  registry.Add<PlayerAttack>();
+  registry.Add<AttackRangeTrigger>();
 }
 
 }  // namespace game

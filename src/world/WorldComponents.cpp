@@ -1,9 +1,13 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world/Block.h"
+#include "world/Blocks.h"
 #include "world/Grass.h"
 #include "world/Grasses.h"
 #include "world/ObjectPoolManager.h"
+#include "world/Ore.h"
+#include "world/Tree.h"
 
 namespace game {
 
@@ -11,6 +15,10 @@ void RegisterWorldComponents([[maybe_unused]] engine::ComponentRegistry& registr
   registry.Add<ObjectPoolManager>();
   registry.Add<Grass>();
   registry.Add<Grasses>();
+  registry.Add<Tree>();
+  registry.Add<Ore>();
+  registry.Add<Block>();
+  registry.Add<Blocks>();
 }
 
 }  // namespace game

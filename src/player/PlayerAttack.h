@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class GameManager;
+
+// The character's automatic attack: whenever its range has registered a
+// target and the bag has room, it swings, and the swing's impact hits every
+// registered target at once, from the character's right to its left. While
+// the buff runs it hits without swinging, every 0.1 s.
+class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
+ public:
+  static void Describe(engine::ComponentTypeBuilder<PlayerAttack>& type);
+
+  // What an attack hits, by tag: grass tufts, trees, ore rocks, and the
+  // tagged child of a block.
+  static constexpr std::string_view kGrassTag = "Grass";
+  static constexpr std::string_view kTreeTag = "Tree";
+  static constexpr std::string_view kOreTag = "Ore";
+  static constexpr std::string_view kBlockTag = "Block";
+
+  // A tree or a rock that can be hit now; null while it regrows.
+  template <class Harvestable>
+  static Harvestable* Living(const engine::SceneObject& object) {
+    Harvestable* harvestable = object.GetComponent<Harvestable>();
+    return harvestable != nullptr && harvestable->Health() > 0 ? harvestable : nullptr;
+  }
+
+  // Written from outside by the buff, so an animating swing stops blocking.
+  bool isAttacking = false;
+  // Weapon models, one per weapon level, and the effects that go with each.
+  std::vector<engine::Ref<engine::SceneObject>> axes;
+  std::vector<engine::Ref<engine::SceneObject>> axeEffects;
+
+  void AddToAttackRange(engine::SceneObject& target);
+  void RemoveFromAttackRange(engine::SceneObject& target);
+  // The impacts of the "Attack" and "AttackOre" clips.
+  void Hit();
+  void HitOre();
+  // The end of either clip.
+  void OnAttackEnd();
+  void UpdateWeaponVisual(int weaponLevel);
+
+  bool AttackInProgress() const { return attackInProgress_; }
+  const std::vector<engine::Ref<engine::SceneObject>>& AttackableBlocks() const { return attackableBlocks_; }
+  // The order in which an impact now would hit the registered targets.
+  std::vector<engine::Ref<engine::SceneObject>> TargetsFromRightToLeft() const;
+
+ protected:
+  void OnSetUp() override;
+  void OnFrame() override;
+
+ private:
+  enum class HitMode { Ordinary, Ore };
+
+  void RemoveGoneTargets();
+  void RemoveDestroyedTargets();
+  bool HasValidTarget();
+  bool CanStartAttack(const GameManager& game) const;
+  engine::Routine DelayedAttack(engine::Ref<engine::SceneObject> target);
+  void BuffAttack(const engine::SceneObject& target);
+  void BuffHit();
+  void HitSequence(HitMode mode);
+  void HitOrdinary(engine::SceneObject& target, const GameManager& game);
+  void HitOreRock(engine::SceneObject& target);
+
+  engine::Ref<engine::Animator> animator_;
+  bool attackInProgress_ = false;
+  std::vector<engine::Ref<engine::SceneObject>> attackableBlocks_;
+};
+
+}  // namespace game
