@@ -85,7 +85,7 @@ void PlayerAttack::Describe(engine::ComponentTypeBuilder<PlayerAttack>& type) {
 void PlayerAttack::OnSetUp() { animator_ = Object().GetComponent<engine::Animator>(); }
 
 void PlayerAttack::AddToAttackRange(engine::SceneObject& target) {
-  if (std::ranges::find(attackableBlocks_, engine::Ref(target)) == attackableBlocks_.end()) {
+  if (std::find(attackableBlocks_.begin(), attackableBlocks_.end(), engine::Ref(target)) == attackableBlocks_.end()) {
     attackableBlocks_.emplace_back(target);
   }
 }
