@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "HeapCount.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BroadphaseGrid.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -23,6 +27,16 @@ constexpr int kPieces = 500;
 constexpr int kSweepers = 20;
 constexpr float kFrameTime = 1.0f / 30.0f;
 
+// Makes an object at every spot of the field's grid, at the given height.
+template <class Make>
+void ForEachFieldSpot(float height, const Make& make) {
+  for (int x = 0; x < kFieldSide; ++x) {
+    for (int z = 0; z < kFieldSide; ++z) {
+      make(Vector3(static_cast<float>(x) * kSpacing, height, static_cast<float>(z) * kSpacing));
+    }
+  }
+}
+
 // A field of 10,000 static trigger volumes, 500 thrown pieces that fall,
 // bounce and (when rethrown) are thrown again as soon as they settle, and
 // kinematic triggers sweeping circles over it.
@@ -31,15 +45,13 @@ class Field {
   explicit Field(bool rethrow = true) : random_(11), rethrow_(rethrow) {
     engine_.GetLog().SetEchoToStandardError(false);
     engine::Scene& scene = engine_.GetScene();
-    for (int x = 0; x < kFieldSide; ++x) {
-      for (int z = 0; z < kFieldSide; ++z) {
-        engine::SceneObject& patch = scene.CreateObject("Patch");
-        patch.GetTransform().SetPosition({static_cast<float>(x) * kSpacing, 0.5f, static_cast<float>(z) * kSpacing});
-        auto& box = patch.AddComponent<engine::BoxCollider>();
-        box.SetSize({1.5f, 1, 1.5f});
-        box.SetTrigger(true);
-      }
-    }
+    ForEachFieldSpot(0.5f, [&scene](const Vector3& spot) {
+      engine::SceneObject& patch = scene.CreateObject("Patch");
+      patch.GetTransform().SetPosition(spot);
+      auto& box = patch.AddComponent<engine::BoxCollider>();
+      box.SetSize({1.5f, 1, 1.5f});
+      box.SetTrigger(true);
+    });
     for (int i = 0; i < kPieces; ++i) {
       engine::SceneObject& piece = scene.CreateObject("Piece");
       piece.GetTransform().SetPosition({Coordinate(), random_.Range(0.5f, 4.0f), Coordinate()});
@@ -137,6 +149,83 @@ void BM_OverlapSphere(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere);
 
+// A field of 10,000 static tufts, each a trigger with a collider-less blade
+// child, and a kinematic trigger walking across it. Every frame either the
+// tufts themselves or their blades turn.
+class TurningField {
+ public:
+  enum class Turned { TuftBoxes, TuftCapsules, Blades };
+
+  explicit TurningField(Turned turned) : turned_(turned) {
+    engine_.GetLog().SetEchoToStandardError(false);
+    engine::Scene& scene = engine_.GetScene();
+    ForEachFieldSpot(0, [&](const Vector3& spot) {
+      engine::SceneObject& tuft = scene.CreateObject("Tuft");
+      tuft.GetTransform().SetPosition(spot);
+      AddTrigger(tuft);
+      engine::SceneObject& blades = scene.CreateObject("Blades", &tuft);
+      turning_.push_back(turned == Turned::Blades ? &blades.GetTransform() : &tuft.GetTransform());
+    });
+    walker_ = &scene.CreateObject("Walker");
+    walker_->AddComponent<engine::SphereCollider>().SetTrigger(true);
+    walker_->AddComponent<engine::RigidBody>().SetKinematic(true);
+  }
+
+  void Frame() {
+    ++frame_;
+    const float time = static_cast<float>(frame_) * kFrameTime;
+    // Tufts sway about their own upright axis; blades bend sideways.
+    const Vector3 axis = turned_ == Turned::Blades ? Vector3::Forward() : Vector3::Up();
+    const engine::Quaternion sway = engine::Quaternion::AngleAxis(10.0f * engine::Sin(3.0f * time), axis);
+    for (engine::Transform* transform : turning_) transform->SetLocalRotation(sway);
+    const float along = std::fmod(time * 4.0f, kSpacing * kFieldSide);
+    walker_->GetTransform().SetPosition({along, 0.5f, along});
+    engine_.RunFrame(kFrameTime);
+  }
+
+ private:
+  void AddTrigger(engine::SceneObject& tuft) const {
+    if (turned_ == Turned::TuftBoxes) {
+      auto& box = tuft.AddComponent<engine::BoxCollider>();
+      box.SetSize({0.8f, 1, 0.8f});
+      box.SetCenter({0, 0.5f, 0});
+      box.SetTrigger(true);
+      return;
+    }
+    auto& capsule = tuft.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(0.4f);
+    capsule.SetHeight(1);
+    capsule.SetCenter({0, 0.5f, 0});
+    capsule.SetTrigger(true);
+  }
+
+  engine::Engine engine_;
+  Turned turned_;
+  std::vector<engine::Transform*> turning_;
+  engine::SceneObject* walker_ = nullptr;
+  int frame_ = 0;
+};
+
+void TurningFieldFrames(benchmark::State& state, TurningField::Turned turned) {
+  TurningField field(turned);
+  for (int i = 0; i < 30; ++i) field.Frame();
+  const bench::AllocationCount allocations;
+  for (auto _ : state) field.Frame();
+  allocations.Report(state);
+}
+
+// Boxes turned about their upright axis change their bounds: searched again.
+void BM_TurningTuftBoxes(benchmark::State& state) { TurningFieldFrames(state, TurningField::Turned::TuftBoxes); }
+BENCHMARK(BM_TurningTuftBoxes)->Unit(benchmark::kMicrosecond);
+
+// Upright capsules turned about their own axis keep their shape.
+void BM_TurningTuftCapsules(benchmark::State& state) { TurningFieldFrames(state, TurningField::Turned::TuftCapsules); }
+BENCHMARK(BM_TurningTuftCapsules)->Unit(benchmark::kMicrosecond);
+
+// Only the collider-less blades under still tufts turn.
+void BM_TurningBlades(benchmark::State& state) { TurningFieldFrames(state, TurningField::Turned::Blades); }
+BENCHMARK(BM_TurningBlades)->Unit(benchmark::kMicrosecond);
+
 // The moving bounds of a stretch of frames of the field, replayed through
 // each broadphase alone: moving proxies updated, pairs found.
 struct Recording {
@@ -199,8 +288,8 @@ void BM_ReferenceDbvtPairs(benchmark::State& state) {
   }
   std::vector<btBroadphaseProxy*> moving;
   for (const Aabb& bounds : recording.frames.front()) {
-    moving.push_back(broadphase.createProxy(ToReference(bounds.min), ToReference(bounds.max), BOX_SHAPE_PROXYTYPE, nullptr,
-                                            btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
+    moving.push_back(broadphase.createProxy(ToReference(bounds.min), ToReference(bounds.max), BOX_SHAPE_PROXYTYPE,
+                                            nullptr, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
                                             &dispatcher));
   }
   // Lets the still proxies settle into the fixed set, as they would in a game.

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
+#include "HeapCount.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -31,6 +33,26 @@ void BM_DestroyChildrenOfOneParent(benchmark::State& state) {
   }
 }
 
+// A big stage in which one thing goes each frame (a piece collected, a
+// spark burnt out) and another is made.
+void BM_FrameDestroyingOneOfAHundredThousand(benchmark::State& state) {
+  constexpr int kStageObjects = 100'000;
+  engine::Engine engine;
+  engine.GetLog().SetEchoToStandardError(false);
+  engine::Scene& scene = engine.GetScene();
+  std::deque<engine::SceneObject*> objects;
+  for (int i = 0; i < kStageObjects; ++i) objects.push_back(&scene.CreateObject("Thing"));
+  engine.RunFrame(1.0f / 30.0f);
+  const bench::AllocationCount allocations;
+  for (auto _ : state) {
+    scene.Destroy(*objects.front());
+    objects.pop_front();
+    objects.push_back(&scene.CreateObject("Thing"));
+    engine.RunFrame(1.0f / 30.0f);
+  }
+  allocations.Report(state);
+}
+
 // Every subscriber of a stage leaves when the stage is unloaded.
 void BM_SignalEmitThenEverySubscriberLeaves(benchmark::State& state) {
   for (auto _ : state) {
@@ -47,4 +69,5 @@ void BM_SignalEmitThenEverySubscriberLeaves(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DestroyChildrenOfOneParent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDestroyingOneOfAHundredThousand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SignalEmitThenEverySubscriberLeaves)->Unit(benchmark::kMicrosecond);

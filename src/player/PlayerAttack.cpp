@@ -203,27 +203,24 @@ void PlayerAttack::HitSequence(HitMode mode) {
 // By the direction of each target as seen from the character, projected on
 // its right: the rightmost first. Targets level with one another keep the
 // order they were registered in.
-std::vector<engine::Ref<engine::SceneObject>> PlayerAttack::TargetsFromRightToLeft() const {
-  struct Placed {
-    float lateral;
-    engine::Ref<engine::SceneObject> target;
-  };
+const std::vector<engine::Ref<engine::SceneObject>>& PlayerAttack::TargetsFromRightToLeft() {
   const engine::Vector3 right = GetTransform().Right();
   const engine::Vector3 centre = GetTransform().Position();
-  std::vector<Placed> placed;
-  placed.reserve(attackableBlocks_.size());
+  placedTargets_.clear();
   for (const engine::Ref<engine::SceneObject>& entry : attackableBlocks_) {
     if (IsGone(entry)) continue;
-    engine::SceneObject& target = *entry;
-    const engine::Vector3 direction = (target.GetTransform().Position() - centre).Normalized();
-    placed.push_back({engine::Vector3::Dot(direction, right), target});
+    const engine::Vector3 direction = (entry->GetTransform().Position() - centre).Normalized();
+    placedTargets_.push_back({engine::Vector3::Dot(direction, right), placedTargets_.size(), entry});
   }
-  std::stable_sort(placed.begin(), placed.end(),
-                   [](const Placed& a, const Placed& b) { return a.lateral > b.lateral; });
-  std::vector<engine::Ref<engine::SceneObject>> ordered;
-  ordered.reserve(placed.size());
-  for (const Placed& entry : placed) ordered.push_back(entry.target);
-  return ordered;
+  // A stable sort would take a buffer every swing; the registration order
+  // breaks ties instead.
+  std::sort(placedTargets_.begin(), placedTargets_.end(), [](const PlacedTarget& a, const PlacedTarget& b) {
+    if (a.lateral != b.lateral) return a.lateral > b.lateral;
+    return a.registered < b.registered;
+  });
+  hitOrder_.clear();
+  for (const PlacedTarget& entry : placedTargets_) hitOrder_.push_back(entry.target);
+  return hitOrder_;
 }
 
 void PlayerAttack::HitOrdinary(engine::SceneObject& target, const GameManager& game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -50,8 +51,9 @@ class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
 
   bool AttackInProgress() const { return attackInProgress_; }
   const std::vector<engine::Ref<engine::SceneObject>>& AttackableBlocks() const { return attackableBlocks_; }
-  // The order in which an impact now would hit the registered targets.
-  std::vector<engine::Ref<engine::SceneObject>> TargetsFromRightToLeft() const;
+  // The order in which an impact now would hit the registered targets, in a
+  // list kept between impacts (valid until the next call).
+  const std::vector<engine::Ref<engine::SceneObject>>& TargetsFromRightToLeft();
 
  protected:
   void OnSetUp() override;
@@ -74,6 +76,13 @@ class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
   engine::Ref<engine::Animator> animator_;
   bool attackInProgress_ = false;
   std::vector<engine::Ref<engine::SceneObject>> attackableBlocks_;
+  struct PlacedTarget {
+    float lateral;
+    std::size_t registered;
+    engine::Ref<engine::SceneObject> target;
+  };
+  std::vector<PlacedTarget> placedTargets_;
+  std::vector<engine::Ref<engine::SceneObject>> hitOrder_;
 };
 
 }  // namespace game

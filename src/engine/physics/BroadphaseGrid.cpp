@@ -11,6 +11,7 @@ namespace {
 constexpr std::int64_t kMaxCellsPerEntry = 64;
 // Cell coordinates are kept within 21 bits each so they pack into one key.
 constexpr float kCellLimit = 1048575.0f;
+constexpr std::size_t kCellRoom = 16;
 
 int CellOf(float coordinate, float inverseCellSize) {
   return static_cast<int>(std::floor(std::clamp(coordinate * inverseCellSize, -kCellLimit, kCellLimit)));
@@ -50,7 +51,9 @@ std::vector<int>& BroadphaseGrid::CellAt(std::uint64_t key) {
     if (slot.cell >= 0 && slot.key != key) continue;
     if (slot.cell < 0) {
       slot = Slot{key, static_cast<int>(cells_.size())};
-      cells_.emplace_back();
+      // Room for a patch's worth of tufts or a passing crowd of pieces
+      // before a cell's list first has to grow.
+      cells_.emplace_back().reserve(kCellRoom);
     }
     return cells_[static_cast<std::size_t>(slot.cell)];
   }

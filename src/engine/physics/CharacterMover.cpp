@@ -40,23 +40,24 @@ void ClipAgainst(Vector3& motion, const Vector3& normal) {
   }
 }
 
-struct NearbySolid {
-  Aabb bounds;
-  Shape shape;
-};
+using NearbySolid = CharacterMover::NearbySolid;
 
 // The world around one query of the character: the solids near it and the
 // ground, with the rules for pushing the capsule out of them. Offsets are
 // from where the capsule stood when the context was made.
 class CharacterSurroundings {
  public:
-  CharacterSurroundings(const CharacterMover& mover, const Capsule& capsule, const Aabb& reach)
-      : capsule_(capsule),
+  // Gathers the solids into `solids`, which it holds until it goes.
+  CharacterSurroundings(const CharacterMover& mover, const Capsule& capsule, const Aabb& reach,
+                        std::vector<NearbySolid>& solids)
+      : solids_(solids),
+        capsule_(capsule),
         ground_(mover.GetEngine().GetPhysics().Ground()),
         walkableNormalY_(Cos(Clamp(mover.slopeLimit, 0.0f, 90.0f) * kDeg2Rad)),
         skinWidth_(std::max(mover.skinWidth, 0.0f)),
         stepOffset_(std::max(mover.stepOffset, 0.0f)) {
     const SceneObject& self = mover.Object();
+    solids_.clear();
     mover.GetEngine().GetPhysics().ForEachSolid(reach, mover.collisionMask, &mover, [&](Collider& collider) {
       const SceneObject& owner = collider.Object();
       if (&owner != &self && !owner.IsDescendantOf(self)) {
@@ -208,12 +209,12 @@ class CharacterSurroundings {
     return deepest;
   }
 
+  std::vector<NearbySolid>& solids_;
   Capsule capsule_;
   std::optional<float> ground_;
   float walkableNormalY_;
   float skinWidth_;
   float stepOffset_;
-  std::vector<NearbySolid> solids_;
 };
 
 }  // namespace
@@ -251,7 +252,7 @@ CollisionFlags CharacterMover::Move(const Vector3& displacement) {
   if (!IsFinite(reach)) {
     return {};
   }
-  const CharacterSurroundings surroundings(*this, capsule, reach);
+  const CharacterSurroundings surroundings(*this, capsule, reach, nearby_);
 
   const bool wasGrounded = surroundings.StandsAt({});
   CollisionFlags flags;
@@ -276,7 +277,7 @@ bool CharacterMover::IsGrounded() const {
     return false;
   }
   const CharacterSurroundings surroundings(*this, capsule,
-                                           BoundsOf(capsule).Expanded(std::max(skinWidth, 0.0f) + 1e-3f));
+                                           BoundsOf(capsule).Expanded(std::max(skinWidth, 0.0f) + 1e-3f), nearby_);
   return surroundings.StandsAt({});
 }
 

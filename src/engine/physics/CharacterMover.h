@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/geometry/Shapes.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -74,6 +76,12 @@ class CharacterMover : public ComponentOf<CharacterMover, Collider> {
   // What the last Move achieved, per second of its frame.
   Vector3 Velocity() const { return velocity_; }
 
+  // A solid a move or a grounding check takes into account.
+  struct NearbySolid {
+    Aabb bounds;
+    Shape shape;
+  };
+
  protected:
   // A copy starts at rest.
   void OnCreate() override;
@@ -82,6 +90,9 @@ class CharacterMover : public ComponentOf<CharacterMover, Collider> {
   float radius_ = 0.5f;
   float height_ = 2.0f;
   Vector3 velocity_;
+  // Kept between queries, so a character walking every frame allocates
+  // nothing.
+  mutable std::vector<NearbySolid> nearby_;
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 Shape Collider::WorldShape() const {
-  const Transform& transform = GetTransform();
-  return ShapeAt({transform.TransformPoint(center_), transform.Rotation().Normalized(), transform.LossyScale()});
+  const Transform::Frame frame = GetTransform().FrameAt(center_);
+  return ShapeAt({frame.point, frame.rotation.Normalized(), frame.scale});
 }
 
 Aabb Collider::WorldBounds() const { return BoundsOf(WorldShape()); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -32,6 +34,17 @@ constexpr float kWakeMargin = 0.05f;
 constexpr float kObstacleMargin = 0.1f;
 
 bool SameBounds(const Aabb& a, const Aabb& b) { return a.min == b.min && a.max == b.max; }
+
+bool SameAs(const Sphere& a, const Sphere& b) { return a.center == b.center && a.radius == b.radius; }
+bool SameAs(const Capsule& a, const Capsule& b) { return a.a == b.a && a.b == b.b && a.radius == b.radius; }
+bool SameAs(const Box& a, const Box& b) {
+  return a.center == b.center && a.rotation == b.rotation && a.halfExtents == b.halfExtents;
+}
+
+bool SameShape(const Shape& a, const Shape& b) {
+  return a.index() == b.index() &&
+         std::visit([&b](const auto& shape) { return SameAs(shape, std::get<std::decay_t<decltype(shape)>>(b)); }, a);
+}
 
 bool IsUprightBox(const Shape& shape) {
   const Box* box = std::get_if<Box>(&shape);
@@ -77,6 +90,18 @@ PhysicsWorld::Proxy& PhysicsWorld::ProxyOf(const Collider& collider) {
   return proxies_[static_cast<std::size_t>(collider.proxy_)];
 }
 
+template <class Visit>
+void PhysicsWorld::ForEachColliderBelow(const SceneObject& root, const Visit& visit) {
+  // The world watches the placement of its registered colliders, and of
+  // nothing else.
+  for (Component* watcher : root.PlacementWatchers()) visit(static_cast<Collider&>(*watcher));
+  // Mostly a tuft's own trigger and nothing below: its children stay untouched.
+  if (!root.IsPlacementWatchedBelow()) return;
+  for (const SceneObject* child : root.Children()) {
+    if (child->Parent() == &root && child->IsPlacementWatched()) ForEachColliderBelow(*child, visit);
+  }
+}
+
 void PhysicsWorld::Register(Collider& collider) {
   if (collider.proxy_ >= 0) return;
   const int id = TakeSlot(proxies_, freeProxies_);
@@ -88,6 +113,7 @@ void PhysicsWorld::Register(Collider& collider) {
   proxy.serial = nextSerial_++;
   proxy.shape = collider.WorldShape();
   proxy.trigger = collider.IsTrigger();
+  engine_.GetScene().WatchPlacement(collider);
   grid_.Insert(id, BoundsOf(proxy.shape));
   Classify(id);
   NoteChanged(id);
@@ -108,13 +134,14 @@ void PhysicsWorld::Unregister(Collider& collider) {
   proxy = Proxy{};
   freeProxies_.push_back(id);
   collider.proxy_ = -1;
+  engine_.GetScene().UnwatchPlacement(collider);
   if (collider.MovesItself()) ClassifyRiders(&collider);
   if (wasObstacle) WakeBodiesNear(bounds);
   if (pairs_.Empty()) return;
   // The leaving side gets nothing: its components are no longer running.
-  std::vector<TriggerPair> dropped;
-  pairs_.Drop(serial, dropped);
-  for (const TriggerPair& pair : dropped) {
+  const auto dropped = droppedPairs_.Borrow();
+  pairs_.Drop(serial, *dropped);
+  for (const TriggerPair& pair : *dropped) {
     const bool first = pair.first == serial;
     Notify(TriggerEvent::Leave, first ? pair.secondCollider : pair.firstCollider, first ? pair.second : pair.first,
            collider.GetHandle(), serial);
@@ -143,7 +170,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
   if (body.slot_ >= 0) return;
   body.slot_ = TakeSlot(bodies_, freeBodies_);
   BodyEntry& entry = bodies_[static_cast<std::size_t>(body.slot_)];
-  entry = BodyEntry{};
+  ResetBodyEntry(entry);
   entry.body = &body;
   entry.position = body.GetTransform().Position();
   entry.rotation = body.GetTransform().Rotation();
@@ -153,10 +180,18 @@ void PhysicsWorld::AddBody(RigidBody& body) {
 
 void PhysicsWorld::RemoveBody(RigidBody& body) {
   if (body.slot_ < 0) return;
-  bodies_[static_cast<std::size_t>(body.slot_)] = BodyEntry{};
+  ResetBodyEntry(bodies_[static_cast<std::size_t>(body.slot_)]);
   freeBodies_.push_back(body.slot_);
   body.slot_ = -1;
   ClassifyRiders(&body);
+}
+
+void PhysicsWorld::ResetBodyEntry(BodyEntry& entry) {
+  // Pooled pieces come and go all the time: their slot keeps its list.
+  std::vector<int> colliders = std::move(entry.colliders);
+  colliders.clear();
+  entry = BodyEntry{};
+  entry.colliders = std::move(colliders);
 }
 
 Vector3 PhysicsWorld::SpinFromImpulse(RigidBody& body, const Vector3& torqueImpulse) const {
@@ -164,15 +199,11 @@ Vector3 PhysicsWorld::SpinFromImpulse(RigidBody& body, const Vector3& torqueImpu
   // Riders sit on the body's object or below it; walking those is cheaper
   // than walking every moving collider for each throw.
   const Proxy* first = nullptr;
-  for (const SceneObject* object : SubtreeOf(body.Object())) {
-    for (const auto& component : object->Components()) {
-      const auto* collider = dynamic_cast<const Collider*>(component.get());
-      if (collider == nullptr || collider->proxy_ < 0) continue;
-      const Proxy& proxy = ProxyOf(collider->proxy_);
-      if (proxy.body != &body || proxy.trigger) continue;
-      if (first == nullptr || proxy.serial < first->serial) first = &proxy;
-    }
-  }
+  ForEachColliderBelow(body.Object(), [&](const Collider& collider) {
+    const Proxy& proxy = ProxyOf(collider.proxy_);
+    if (proxy.body != &body || proxy.trigger) return;
+    if (first == nullptr || proxy.serial < first->serial) first = &proxy;
+  });
   const Shape shape = first != nullptr ? first->shape : Shape{Sphere{}};
   return ApplyInverseInertia(shape, body.material_.mass, torqueImpulse);
 }
@@ -202,17 +233,13 @@ void PhysicsWorld::Classify(int id) {
 }
 
 void PhysicsWorld::ClassifySubtree(SceneObject& root) {
-  for (SceneObject* object : SubtreeOf(root)) {
-    for (const auto& component : object->Components()) {
-      const auto* collider = dynamic_cast<const Collider*>(component.get());
-      if (collider != nullptr && collider->proxy_ >= 0) Classify(collider->proxy_);
-    }
-  }
+  ForEachColliderBelow(root, [this](const Collider& collider) { Classify(collider.proxy_); });
 }
 
 void PhysicsWorld::ClassifyRiders(const void* carrier) {
-  const std::vector<int> riders = moving_;
-  for (const int id : riders) {
+  // Classifying takes riders off the moving list: walk a copy.
+  riders_ = moving_;
+  for (const int id : riders_) {
     const Proxy& proxy = ProxyOf(id);
     if (proxy.body == carrier || proxy.mover == carrier) Classify(id);
   }
@@ -235,9 +262,13 @@ void PhysicsWorld::SetMoving(int id, bool moving) {
 void PhysicsWorld::Sync(int id) {
   Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
   proxy.dirty = false;
+  const Shape shape = proxy.collider->WorldShape();
+  // A sphere turned, or a capsule turned about its own axis: nothing a pair
+  // or a query sees has changed, so nothing is searched again.
+  if (SameShape(shape, proxy.shape)) return;
   NoteChanged(id);
   const Aabb before = grid_.Bounds(id);
-  proxy.shape = proxy.collider->WorldShape();
+  proxy.shape = shape;
   const Aabb after = BoundsOf(proxy.shape);
   if (SameBounds(before, after)) return;
   grid_.Move(id, after);
@@ -305,24 +336,23 @@ void PhysicsWorld::Step(float deltaTime) {
 
 void PhysicsWorld::SyncMovedStatics() {
   engine_.GetScene().TakeMovedObjects(movedObjects_);
-  for (SceneObject* moved : movedObjects_) {
-    // Everything under a body rides on it and is synced every step; the
-    // body's own writes land here each step too.
-    if (moved->GetComponent<RigidBody>() != nullptr) continue;
-    // A move may also be a new parent: what it rides on can change.
-    ClassifySubtree(*moved);
-    for (SceneObject* object : SubtreeOf(*moved)) {
-      for (const auto& component : object->Components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
-        if (collider != nullptr && collider->proxy_ >= 0) NoteShapeChanged(*collider);
-      }
-    }
+  for (const Scene::MovedObject& moved : movedObjects_) {
+    // A new parent may carry the colliders below, or stop carrying them.
+    if (moved.newParent) ClassifySubtree(*moved.object);
+    // Bodies' own writes land here too; syncing their colliders again finds
+    // them as they were, but a scale written by game code, which does not
+    // place the body, is taken here even while it sleeps.
+    // Synced on the spot while at hand, unless already listed as changed.
+    ForEachColliderBelow(*moved.object, [this](const Collider& collider) {
+      if (!ProxyOf(collider.proxy_).dirty) Sync(collider.proxy_);
+    });
   }
-  std::vector<int> dirty;
-  dirty.swap(dirty_);
-  for (const int id : dirty) {
+  // Syncing may mark more, for the next step.
+  syncing_.swap(dirty_);
+  for (const int id : syncing_) {
     if (ProxyOf(id).dirty) Sync(id);
   }
+  syncing_.clear();
 }
 
 void PhysicsWorld::SyncBodies(float deltaTime) {
@@ -487,28 +517,26 @@ void PhysicsWorld::UpdateTriggerPairs() {
   // Every pair that can report has a moving side, so moving colliders look
   // around, except resting ones: their pairs are kept, and a static
   // collider that changed looks for resting ones instead.
+  resting_.clear();
   for (const int id : moving_) {
     const Proxy& proxy = ProxyOf(id);
-    if (IsFindable(proxy) && !IsResting(proxy)) FindPairsOf(id);
-  }
-  // Listed once per change, and a slot may have been freed or reused since.
-  std::sort(changedStatics_.begin(), changedStatics_.end());
-  changedStatics_.erase(std::unique(changedStatics_.begin(), changedStatics_.end()), changedStatics_.end());
-  for (const int id : changedStatics_) {
-    const Proxy& proxy = ProxyOf(id);
-    if (proxy.serial != 0 && !proxy.moving && proxy.changedAt == pairSearch_ && IsFindable(proxy)) {
-      FindRestingPairsOf(id);
+    if (!IsFindable(proxy)) continue;
+    if (IsResting(proxy)) {
+      resting_.push_back(id);
+    } else {
+      FindPairsOf(id);
     }
   }
+  FindRestingPairs();
   KeepRestingPairs();
   changedStatics_.clear();
   ++pairSearch_;  // what handlers change counts for the next search
   pairs_.Settle(entering_, leaving_);
   // Handlers may start another step's worth of changes; work on copies.
-  const std::vector<TriggerPair> leaving = leaving_;
-  const std::vector<TriggerPair> entering = entering_;
-  for (const TriggerPair& pair : leaving) DeliverPair(TriggerEvent::Leave, pair);
-  for (const TriggerPair& pair : entering) {
+  delivering_ = leaving_;
+  for (const TriggerPair& pair : delivering_) DeliverPair(TriggerEvent::Leave, pair);
+  delivering_ = entering_;
+  for (const TriggerPair& pair : delivering_) {
     const Collider* a = ColliderAt(pair.firstCollider);
     const Collider* b = ColliderAt(pair.secondCollider);
     // An earlier handler may have hidden or destroyed either side.
@@ -529,6 +557,35 @@ void PhysicsWorld::FindPairsOf(int id) {
     const bool otherSearches = other.moving && !IsResting(other);
     if (otherId == id || (otherSearches && other.serial < proxy.serial) || !MayPair(proxy, other)) return;
     if (ShapesOverlap(proxy.shape, grid_.Bounds(id), other.shape, grid_.Bounds(otherId))) AddPair(proxy, other);
+  });
+}
+
+void PhysicsWorld::FindRestingPairs() {
+  // Listed once per change, and a slot may have been freed or reused since.
+  std::sort(changedStatics_.begin(), changedStatics_.end());
+  changedStatics_.erase(std::unique(changedStatics_.begin(), changedStatics_.end()), changedStatics_.end());
+  std::erase_if(changedStatics_, [this](int id) { return !IsChangedStatic(ProxyOf(id)); });
+  // The same pairs from either side: a field of turning trigger volumes
+  // looks from the few pieces at rest among it.
+  if (resting_.size() < changedStatics_.size()) {
+    for (const int id : resting_) FindChangedStaticsNear(id);
+  } else {
+    for (const int id : changedStatics_) FindRestingPairsOf(id);
+  }
+}
+
+bool PhysicsWorld::IsChangedStatic(const Proxy& proxy) const {
+  return proxy.serial != 0 && !proxy.moving && proxy.changedAt == pairSearch_ && IsFindable(proxy);
+}
+
+void PhysicsWorld::FindChangedStaticsNear(int restingId) {
+  const Proxy& resting = ProxyOf(restingId);
+  grid_.Query(grid_.Bounds(restingId), [&](int otherId) {
+    const Proxy& other = ProxyOf(otherId);
+    if (!IsChangedStatic(other) || !MayPair(other, resting)) return;
+    if (ShapesOverlap(other.shape, grid_.Bounds(otherId), resting.shape, grid_.Bounds(restingId))) {
+      AddPair(other, resting);
+    }
   });
 }
 
@@ -636,17 +693,17 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask 
 
 void PhysicsWorld::ForEachSolid(const Aabb& bounds, LayerMask mask, const Collider* ignore,
                                 const std::function<void(Collider&)>& visit) const {
-  std::vector<int> ids;
+  const auto ids = solidIds_.Borrow();
   Collect(
       grid_, bounds,
       [&](const Proxy& proxy) {
         const Collider& collider = *proxy.collider;
         return &collider != ignore && !proxy.trigger && InMask(mask, collider.Object().Layer());
       },
-      ids);
-  std::vector<std::pair<Handle, std::uint64_t>> solids;
-  for (const int id : ids) solids.emplace_back(ProxyOf(id).collider->GetHandle(), ProxyOf(id).serial);
-  for (const auto& [handle, serial] : solids) {
+      *ids);
+  const auto solids = solidHandles_.Borrow();
+  for (const int id : *ids) solids->emplace_back(ProxyOf(id).collider->GetHandle(), ProxyOf(id).serial);
+  for (const auto& [handle, serial] : *solids) {
     Collider* collider = ColliderAt(handle);
     if (collider != nullptr && IsRegisteredAs(*collider, serial)) visit(*collider);
   }

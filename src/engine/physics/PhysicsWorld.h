@@ -13,6 +13,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/TriggerPairs.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ScratchLists.h"
 
 namespace engine {
 
@@ -102,6 +104,7 @@ class PhysicsWorld {
   void NoteTriggerChanged(Collider& collider);
   void AddBody(RigidBody& body);
   void RemoveBody(RigidBody& body);
+  static void ResetBodyEntry(BodyEntry& entry);
   // The change of angular velocity an angular impulse gives the body.
   Vector3 SpinFromImpulse(RigidBody& body, const Vector3& torqueImpulse) const;
 
@@ -109,6 +112,10 @@ class PhysicsWorld {
   const Proxy& ProxyOf(int id) const { return proxies_[static_cast<std::size_t>(id)]; }
   void Classify(int id);
   void ClassifySubtree(SceneObject& root);
+  // Every collider in the world at or below the object, parents first,
+  // without looking into subtrees that hold none.
+  template <class Visit>
+  static void ForEachColliderBelow(const SceneObject& root, const Visit& visit);
   void ClassifyRiders(const void* carrier);
   void SetMoving(int id, bool moving);
   // Takes the collider's current shape; wakes bodies near a solid obstacle
@@ -122,6 +129,7 @@ class PhysicsWorld {
   void WakeAll();
 
   void SyncMovedStatics();
+  void NoteMovedColliders(const SceneObject& moved);
   void SyncBodies(float deltaTime);
   void CollectBodyColliders();
   void Simulate(float deltaTime);
@@ -134,6 +142,10 @@ class PhysicsWorld {
   // they were, and it looks for none.
   bool IsResting(const Proxy& proxy) const;
   void FindPairsOf(int id);
+  // Pairs of the statics that changed with the resting colliders.
+  void FindRestingPairs();
+  bool IsChangedStatic(const Proxy& proxy) const;
+  void FindChangedStaticsNear(int restingId);
   void FindRestingPairsOf(int id);
   void KeepRestingPairs();
   void AddPair(const Proxy& a, const Proxy& b);
@@ -169,8 +181,15 @@ class PhysicsWorld {
   std::uint64_t pairSearch_ = 1;     // counts pair searches
   std::vector<int> changedStatics_;  // since the last pair search
   ContactSolver solver_;
-  // Scratch kept between steps.
-  std::vector<SceneObject*> movedObjects_;
+  // Scratch kept between steps, so a steady frame allocates nothing.
+  std::vector<Scene::MovedObject> movedObjects_;
+  std::vector<int> syncing_;
+  std::vector<int> resting_;
+  std::vector<int> riders_;
+  std::vector<TriggerPair> delivering_;
+  ScratchLists<TriggerPair> droppedPairs_;  // leave handlers may hide more
+  mutable ScratchLists<int> solidIds_;      // visits may query again
+  mutable ScratchLists<std::pair<Handle, std::uint64_t>> solidHandles_;
   std::vector<Obstacle> obstacles_;
   std::vector<Shape> bodyShapes_;
   std::vector<TriggerPair> entering_;

@@ -49,9 +49,12 @@ void Component::StopRoutine(RoutineHandle& routine) {
 void Component::StopAllRoutines() {
   if (routines_.empty()) return;
   RoutineScheduler& scheduler = GetEngine().GetRoutines();
-  // Stopping edits the list, so walk a copy.
-  const std::vector<RoutineId> running = routines_;
-  for (const RoutineId id : running) scheduler.Stop(id);
+  // Stopping takes routines off the list (the one running now stays until
+  // it reaches its wait), so walk it from the back by index: a copy would
+  // allocate every time a pooled object is hidden.
+  for (std::size_t i = routines_.size(); i-- > 0;) {
+    if (i < routines_.size()) scheduler.Stop(routines_[i]);
+  }
 }
 
 RoutineHandle Component::CallAfter(float seconds, std::function<void()> call) {

@@ -10,12 +10,21 @@ namespace engine {
 
 namespace {
 
-void AppendSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
-  out.push_back(&object);
+// Parents before children.
+template <class Visit>
+void ForEachInSubtree(SceneObject& object, const Visit& visit) {
+  visit(object);
   for (SceneObject* child : object.Children()) {
     // Skips one that left during a destruction flush and awaits compaction.
-    if (child->Parent() == &object) AppendSubtree(*child, out);
+    if (child->Parent() == &object) ForEachInSubtree(*child, visit);
   }
+}
+
+// Where a stepper of that order is or would be.
+template <class Stepper>
+auto FindByOrder(std::vector<Stepper>& steppers, std::uint64_t order) {
+  return std::lower_bound(steppers.begin(), steppers.end(), order,
+                          [](const Stepper& stepper, std::uint64_t wanted) { return stepper.order < wanted; });
 }
 
 // Points references that named something inside the original at its copy.
@@ -38,7 +47,7 @@ class CopyRemapper final : public ReferenceVisitor {
 
 std::vector<SceneObject*> SubtreeOf(SceneObject& root) {
   std::vector<SceneObject*> objects;
-  AppendSubtree(root, objects);
+  ForEachInSubtree(root, [&objects](SceneObject& object) { objects.push_back(&object); });
   return objects;
 }
 
@@ -62,11 +71,12 @@ SceneObject& Scene::CreateTemplate(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Scene::Make(std::string name, SceneObject* parent, bool isTemplate, bool live) {
-  std::unique_ptr<SceneObject> made(new SceneObject(engine_, std::move(name), isTemplate));
+  std::unique_ptr<SceneObject> made(new SceneObject(engine_, *this, std::move(name), isTemplate));
   SceneObject& object = *made;
   object.handle_ = HandleTable::Register(&object, HandleKind::Object);
   object.order_ = nextOrder_++;
   object.awake_ = live;
+  object.slot_ = objects_.size();
   objects_.push_back(std::move(made));
   if (parent != nullptr && parent->isTemplate_ == isTemplate) {
     object.parent_ = parent;
@@ -83,8 +93,8 @@ void Scene::Register(Component& component) {
   component.handle_ = HandleTable::Register(&component, HandleKind::Component);
   component.order_ = nextOrder_++;
   if (component.owner_->isTemplate_) return;
-  frameSteppers_.push_back(&component);
-  lateSteppers_.push_back(&component);
+  frameSteppers_.push_back(Stepper{component.order_, &component});
+  lateSteppers_.push_back(Stepper{component.order_, &component});
 }
 
 void Scene::Create(Component& component) {
@@ -177,36 +187,35 @@ void Scene::Attach(SceneObject& copy, SceneObject* parent) {
   if (parent == nullptr || parent->isTemplate_) return;
   copy.parent_ = parent;
   parent->children_.push_back(&copy);
-  UpdateActivityFlags(SubtreeOf(copy));
+  ForEachInSubtree(copy, UpdateActivityFlag);
 }
 
-void Scene::UpdateActivityFlags(const std::vector<SceneObject*>& subtree) {
-  for (SceneObject* object : subtree) {
-    const SceneObject* parent = object->parent_;
-    object->activeInHierarchy_ = object->activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
-  }
+// Parents first, so each sees its parent's new state.
+void Scene::UpdateActivityFlag(SceneObject& object) {
+  const SceneObject* parent = object.parent_;
+  object.activeInHierarchy_ = object.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
 }
 
 void Scene::RefreshActivity(SceneObject& root) {
-  const std::vector<SceneObject*> subtree = SubtreeOf(root);
-  // Compared after the update, so a descendant sees its parent's new state.
-  std::vector<bool> wasActive;
+  // Pooled objects are shown and hidden all the time: the list is kept.
+  const auto loan = activityLists_.Borrow();
+  std::vector<ActivityEntry>& subtree = *loan;
+  ForEachInSubtree(root, [&subtree](SceneObject& object) {
+    subtree.push_back(ActivityEntry{&object, object.activeInHierarchy_});
+  });
+  for (const ActivityEntry& entry : subtree) UpdateActivityFlag(*entry.object);
   if (ReportsActivity()) {
-    for (const SceneObject* object : subtree) wasActive.push_back(object->activeInHierarchy_);
-  }
-  UpdateActivityFlags(subtree);
-  std::vector<SceneObject*> changed;
-  for (std::size_t i = 0; i < wasActive.size(); ++i) {
-    // What is on its way out was reported destroyed, and is not again.
-    const SceneObject& object = *subtree[i];
-    if (object.awake_ && !object.pendingDestroy_ && wasActive[i] != object.activeInHierarchy_) {
-      changed.push_back(subtree[i]);
+    for (const auto& [object, wasActive] : subtree) {
+      // What is on its way out was reported destroyed, and is not again.
+      if (object->awake_ && !object->pendingDestroy_ && wasActive != object->activeInHierarchy_) {
+        activityChanged_.Emit(*object, object->activeInHierarchy_);
+      }
     }
   }
-  for (SceneObject* object : changed) activityChanged_.Emit(*object, object->activeInHierarchy_);
   // Hooks may flip activity again; each call checks the state as it is now,
   // and a component's own flag keeps activation and deactivation paired.
-  for (SceneObject* object : subtree) {
+  for (const ActivityEntry& entry : subtree) {
+    SceneObject* object = entry.object;
     if (!object->awake_ || object->pendingDestroy_) continue;
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component& component = *object->components_[i];
@@ -255,13 +264,26 @@ void Scene::QueueDueDelayedDestroys() {
   }
 }
 
-void Scene::TakeMovedObjects(std::vector<SceneObject*>& moved) {
+void Scene::WatchPlacement(Component& watcher) {
+  SceneObject& object = watcher.Object();
+  object.placementWatchers_.push_back(&watcher);
+  SceneObject::AddWatched(&object, 1);
+}
+
+void Scene::UnwatchPlacement(Component& watcher) {
+  SceneObject& object = watcher.Object();
+  if (std::erase(object.placementWatchers_, &watcher) > 0) SceneObject::AddWatched(&object, -1);
+}
+
+void Scene::TakeMovedObjects(std::vector<MovedObject>& moved) {
   moved.clear();
   for (Handle handle : moved_) {
     auto* object = static_cast<SceneObject*>(HandleTable::Resolve(handle));
     if (object == nullptr) continue;
-    object->transform_.moved_ = false;
-    moved.push_back(object);
+    Transform& transform = object->transform_;
+    moved.push_back(MovedObject{object, transform.newParent_});
+    transform.moved_ = false;
+    transform.newParent_ = false;
   }
   moved_.clear();
 }
@@ -285,13 +307,23 @@ void Scene::FlushDestroyed() {
     for (SceneObject* root : roots) Release(*root);
     CompactChildrenOfParentsLeft();
   }
-  if (!removedSinceCompaction_) return;
-  removedSinceCompaction_ = false;
-  // Components go first: their memory belongs to the objects erased next.
-  const auto destroyed = [](const Component* component) { return component->handle_.IsNull(); };
-  std::erase_if(frameSteppers_, destroyed);
-  std::erase_if(lateSteppers_, destroyed);
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& object) { return object->handle_.IsNull(); });
+  FreeReleased();
+}
+
+void Scene::FreeReleased() {
+  if (released_.empty()) return;
+  // In creation order, as they were made; mostly they were released so.
+  const auto madeBefore = [](const SceneObject* a, const SceneObject* b) { return a->order_ < b->order_; };
+  if (!std::is_sorted(released_.begin(), released_.end(), madeBefore)) {
+    std::sort(released_.begin(), released_.end(), madeBefore);
+  }
+  for (SceneObject* object : released_) objects_[object->slot_].reset();
+  freedSlots_ += released_.size();
+  released_.clear();
+  if (freedSlots_ * 2 < objects_.size()) return;
+  std::erase(objects_, nullptr);
+  for (std::size_t slot = 0; slot < objects_.size(); ++slot) objects_[slot]->slot_ = slot;
+  freedSlots_ = 0;
 }
 
 void Scene::RunDestructionHooks(SceneObject& root) {
@@ -332,18 +364,26 @@ void Scene::Release(SceneObject& root) {
       component->StopAllRoutines();
       HandleTable::Release(component->handle_);
       component->handle_ = Handle{};
+      // Its memory goes with the object's at the end of the flush.
+      BlankStepper(frameSteppers_, *component);
+      BlankStepper(lateSteppers_, *component);
     }
     HandleTable::Release(object->handle_);
     object->handle_ = Handle{};
+    released_.push_back(object);
   }
-  removedSinceCompaction_ = true;
+}
+
+void Scene::BlankStepper(std::vector<Stepper>& steppers, const Component& component) {
+  const auto found = FindByOrder(steppers, component.order_);
+  if (found != steppers.end() && found->order == component.order_) found->component = nullptr;
 }
 
 void Scene::Detach(SceneObject& object) {
   // Siblings are compacted once per round: destroying thousands of children
   // of one parent must not cost a scan each.
   parentsLeft_.push_back(object.parent_);
-  object.parent_ = nullptr;
+  object.ChangeParent(nullptr);
 }
 
 void Scene::CompactChildrenOfParentsLeft() {
@@ -361,17 +401,17 @@ void Scene::DestroyStageObjects() {
   for (SceneObject* root : Roots()) {
     if (!root->survivesStageLoads_) Destroy(*root);
   }
-  for (const auto& object : objects_) {
-    if (object->isTemplate_ && object->parent_ == nullptr && !object->handle_.IsNull()) Destroy(*object);
-  }
+  ForEachObject([this](SceneObject& object) {
+    if (object.isTemplate_ && object.parent_ == nullptr && !object.handle_.IsNull()) Destroy(object);
+  });
   FlushDestroyed();
 }
 
 void Scene::DestroyAll() {
   closing_ = true;
-  for (const auto& object : objects_) {
-    if (object->parent_ == nullptr && !object->handle_.IsNull()) Destroy(*object);
-  }
+  ForEachObject([this](SceneObject& object) {
+    if (object.parent_ == nullptr && !object.handle_.IsNull()) Destroy(object);
+  });
   FlushDestroyed();
 }
 
@@ -381,16 +421,16 @@ bool Scene::IsFoundByTag(const SceneObject& object, std::string_view tag) {
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
   for (const auto& object : objects_) {
-    if (IsFoundByTag(*object, tag)) return object.get();
+    if (object != nullptr && IsFoundByTag(*object, tag)) return object.get();
   }
   return nullptr;
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
-  for (const auto& object : objects_) {
-    if (IsFoundByTag(*object, tag)) found.push_back(object.get());
-  }
+  ForEachObject([&](SceneObject& object) {
+    if (IsFoundByTag(object, tag)) found.push_back(&object);
+  });
   return found;
 }
 
@@ -414,9 +454,9 @@ SceneObject* Scene::FindByPath(std::string_view path) const { return FindAlong(R
 
 std::vector<SceneObject*> Scene::Roots() const {
   std::vector<SceneObject*> roots;
-  for (const auto& object : objects_) {
-    if (object->parent_ == nullptr && !object->isTemplate_ && !object->handle_.IsNull()) roots.push_back(object.get());
-  }
+  ForEachObject([&roots](SceneObject& object) {
+    if (object.parent_ == nullptr && !object.isTemplate_ && !object.handle_.IsNull()) roots.push_back(&object);
+  });
   return roots;
 }
 
@@ -433,19 +473,25 @@ void Scene::RunSetUp() {
 }
 
 template <class Step, class Uses>
-void Scene::ForEachRunning(std::vector<Component*>& steppers, Step step, Uses uses) {
+void Scene::ForEachRunning(std::vector<Stepper>& steppers, Step step, Uses uses) {
   // Components made during the step start next frame: walk only those that
   // existed when it began.
   const std::size_t count = steppers.size();
-  bool someStepUnused = false;
+  bool someLeave = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component& component = *steppers[i];
-    if (!component.IsRunning()) continue;
-    step(component);
-    someStepUnused = someStepUnused || !uses(component);
+    Component* component = steppers[i].component;
+    if (component == nullptr) {
+      someLeave = true;
+      continue;
+    }
+    if (!component->IsRunning()) continue;
+    step(*component);
+    someLeave = someLeave || !uses(*component);
   }
-  if (someStepUnused) {
-    std::erase_if(steppers, [&uses](const Component* component) { return !uses(*component); });
+  if (someLeave) {
+    std::erase_if(steppers, [&uses](const Stepper& stepper) {
+      return stepper.component == nullptr || !uses(*stepper.component);
+    });
   }
 }
 

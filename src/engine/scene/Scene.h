@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScratchLists.h"
 
 namespace engine {
 
@@ -55,7 +56,7 @@ class Scene {
   // of a name, the first made wins.
   SceneObject* FindByPath(std::string_view path) const;
   std::vector<SceneObject*> Roots() const;
-  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t ObjectCount() const { return objects_.size() - freedSlots_; }
 
   // Steps of the frame, called by the engine in its order.
   void RunSetUp();
@@ -78,10 +79,21 @@ class Scene {
   Signal<SceneObject&, bool>& ActivityChanged() { return activityChanged_; }
   Signal<SceneObject&>& Destroyed() { return destroyed_; }
 
-  // Hands over the objects whose placement changed since the last call, in
-  // the order they first moved, and clears their marks. Their descendants
-  // moved with them. Objects destroyed since are left out.
-  void TakeMovedObjects(std::vector<SceneObject*>& moved);
+  // Only the physics world, which takes the moved list, watches placement:
+  // that of its colliders while they are in the world. Only an object with
+  // something watched at or below it is listed when it moves, so moving what
+  // nothing watches (a collider-less child, a visual) costs only the write.
+  void WatchPlacement(Component& watcher);
+  void UnwatchPlacement(Component& watcher);
+
+  struct MovedObject {
+    SceneObject* object;
+    bool newParent;  // what it rides on may have changed
+  };
+  // Hands over the watched objects whose placement changed since the last
+  // call, in the order they first moved, and clears their marks. Their
+  // descendants moved with them. Objects destroyed since are left out.
+  void TakeMovedObjects(std::vector<MovedObject>& moved);
 
  private:
   friend class SceneObject;
@@ -90,6 +102,18 @@ class Scene {
   struct DelayedDestroy {
     double at;
     Handle object;
+  };
+  // A component whose per-frame (late) step may do something. The order is
+  // kept beside the pointer so a destroyed one is found by it and blanked
+  // without touching the others.
+  struct Stepper {
+    std::uint64_t order;
+    Component* component;
+  };
+  // An object whose activity a refresh may change, and what it was.
+  struct ActivityEntry {
+    SceneObject* object;
+    bool wasActive;
   };
 
   SceneObject& Make(std::string name, SceneObject* parent, bool isTemplate, bool live);
@@ -105,36 +129,51 @@ class Scene {
   void Register(Component& component);
   static bool IsFoundByTag(const SceneObject& object, std::string_view tag);
   void RefreshActivity(SceneObject& root);
-  static void UpdateActivityFlags(const std::vector<SceneObject*>& subtree);
+  static void UpdateActivityFlag(SceneObject& object);
   void Activate(Component& component);
   void Deactivate(Component& component);
   void Create(Component& component);
   void RunDestructionHooks(SceneObject& root);
   void DestroyLateArrivals(SceneObject& root);
   void Release(SceneObject& root);
+  static void BlankStepper(std::vector<Stepper>& steppers, const Component& component);
+  void FreeReleased();
   void Detach(SceneObject& object);
   void CompactChildrenOfParentsLeft();
   void QueueDueDelayedDestroys();
   bool ReportsActivity() const;
+  // Every object not yet freed, in creation order.
+  template <class Visit>
+  void ForEachObject(const Visit& visit) const {
+    for (const auto& object : objects_) {
+      if (object != nullptr) visit(*object);
+    }
+  }
   template <class Step, class Uses>
-  static void ForEachRunning(std::vector<Component*>& steppers, Step step, Uses uses);
+  static void ForEachRunning(std::vector<Stepper>& steppers, Step step, Uses uses);
 
   Engine& engine_;
-  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
-  // Components whose per-frame (late) step may do something, in creation
-  // order; those without one leave after their first call, the destroyed at
-  // the flush. Templates never step.
-  std::vector<Component*> frameSteppers_;
-  std::vector<Component*> lateSteppers_;
+  // Creation order. A destroyed object's slot is emptied at the flush and the
+  // empty ones squeezed out once they are half of all, so a frame that
+  // destroys a few things costs a few things, not a walk of everything.
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::size_t freedSlots_ = 0;
+  std::vector<SceneObject*> released_;  // to free at the end of the flush
+  // In creation order; those without a step leave after their first call,
+  // the destroyed are blanked at the flush and leave at the next walk.
+  // Templates never step.
+  std::vector<Stepper> frameSteppers_;
+  std::vector<Stepper> lateSteppers_;
   std::vector<Handle> setUpQueue_;
   std::vector<Handle> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<SceneObject*> parentsLeft_;
-  std::vector<Handle> moved_;  // parents whose children list holds departed ones
+  std::vector<SceneObject*> parentsLeft_;  // parents whose children list holds departed ones
+  std::vector<Handle> moved_;
   std::uint64_t nextOrder_ = 1;
-  bool removedSinceCompaction_ = false;
-  bool closing_ = false;  // everything is being torn down for good
+  bool closing_ = false;        // everything is being torn down for good
   bool buildingStage_ = false;  // from the old stage's teardown until the new one is announced
+  // Activation hooks may refresh again.
+  ScratchLists<ActivityEntry> activityLists_;
   Signal<SceneObject&, bool> activityChanged_;
   Signal<SceneObject&> destroyed_;
   Connection stageLoaded_;

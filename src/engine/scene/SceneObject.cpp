@@ -7,12 +7,10 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Engine& engine, std::string name, bool isTemplate)
-    : engine_(&engine), name_(std::move(name)), isTemplate_(isTemplate) {}
+SceneObject::SceneObject(Engine& engine, Scene& scene, std::string name, bool isTemplate)
+    : engine_(&engine), scene_(&scene), name_(std::move(name)), isTemplate_(isTemplate) {}
 
 SceneObject::~SceneObject() = default;
-
-Scene& SceneObject::GetScene() const { return engine_->GetScene(); }
 
 std::string SceneObject::Path() const {
   if (parent_ == nullptr) return name_;
@@ -41,9 +39,9 @@ bool SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   const Quaternion rotation = transform_.Rotation();
   const Vector3 scale = transform_.LossyScale();
   if (parent_ != nullptr) std::erase(parent_->children_, this);
-  parent_ = parent;
+  ChangeParent(parent);
   if (parent_ != nullptr) parent_->children_.push_back(this);
-  transform_.NoteMoved();
+  transform_.NoteNewParent();
   if (keepWorldPose) {
     const Vector3 parentScale = parent_ != nullptr ? parent_->transform_.LossyScale() : Vector3::One();
     transform_.SetPosition(position);
@@ -54,6 +52,17 @@ bool SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   }
   if (!isTemplate_) GetScene().RefreshActivity(*this);
   return true;
+}
+
+void SceneObject::ChangeParent(SceneObject* parent) {
+  AddWatched(parent_, -watchedInSubtree_);
+  parent_ = parent;
+  AddWatched(parent_, watchedInSubtree_);
+}
+
+void SceneObject::AddWatched(SceneObject* from, int count) {
+  if (count == 0) return;
+  for (SceneObject* object = from; object != nullptr; object = object->parent_) object->watchedInSubtree_ += count;
 }
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {

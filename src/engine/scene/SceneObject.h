@@ -26,7 +26,7 @@ class SceneObject {
   ~SceneObject();
 
   Engine& GetEngine() const { return *engine_; }
-  Scene& GetScene() const;
+  Scene& GetScene() const { return *scene_; }
   Handle GetHandle() const { return handle_; }
 
   const std::string& Name() const { return name_; }
@@ -57,6 +57,14 @@ class SceneObject {
   // own subtree, or one of the other kind (template or scene).
   bool SetParent(SceneObject* parent, bool keepWorldPose = true);
   bool IsDescendantOf(const SceneObject& ancestor) const;
+
+  // The components here whose placement the physics world follows (see
+  // Scene::WatchPlacement), and whether any lie in this subtree.
+  const std::vector<Component*>& PlacementWatchers() const { return placementWatchers_; }
+  bool IsPlacementWatched() const { return watchedInSubtree_ > 0; }
+  bool IsPlacementWatchedBelow() const {
+    return static_cast<std::size_t>(watchedInSubtree_) > placementWatchers_.size();
+  }
 
   // A component added to a live object gets its creation (and, when active,
   // activation) hooks before this returns.
@@ -114,8 +122,12 @@ class SceneObject {
  private:
   friend class Scene;
 
-  SceneObject(Engine& engine, std::string name, bool isTemplate);
+  SceneObject(Engine& engine, Scene& scene, std::string name, bool isTemplate);
   Component& Adopt(std::unique_ptr<Component> component);
+  // Carries the count of what is watched in this subtree from the old
+  // parent's line to the new one's.
+  void ChangeParent(SceneObject* parent);
+  static void AddWatched(SceneObject* from, int count);
 
   template <class T>
   void AppendComponents(std::vector<T*>& found) const {
@@ -131,6 +143,7 @@ class SceneObject {
   }
 
   Engine* engine_;
+  Scene* scene_;  // at hand: every move of a watched object reaches it
   Handle handle_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -143,10 +156,13 @@ class SceneObject {
   bool dying_ = false;  // its destruction hooks have run
   bool survivesStageLoads_ = false;
   std::uint64_t order_ = 0;
+  std::size_t slot_ = 0;  // in the scene's list of objects
   Transform transform_{*this};
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> placementWatchers_;
+  int watchedInSubtree_ = 0;
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ Vector3 DivideSafely(const Vector3& value, const Vector3& by) {
 }  // namespace
 
 void Transform::ListAsMoved() {
-  if (owner_->IsTemplate()) return;
+  // Templates are never watched: nothing of theirs joins the world.
+  if (!owner_->IsPlacementWatched()) return;
   moved_ = true;
   owner_->GetScene().moved_.push_back(owner_->GetHandle());
 }
@@ -53,6 +54,14 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
   const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
   const Transform* parent = Parent();
   return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
+}
+
+Transform::Frame Transform::FrameAt(const Vector3& local) const {
+  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  const Transform* parent = Parent();
+  if (parent == nullptr) return Frame{inParent, localRotation_, localScale_};
+  const Frame above = parent->FrameAt(inParent);
+  return Frame{above.point, above.rotation * localRotation_, Vector3::Scale(above.scale, localScale_)};
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

@@ -51,6 +51,14 @@ class Transform {
   Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
   Vector3 TransformPoint(const Vector3& local) const;
+  // TransformPoint(local), Rotation() and LossyScale() from one walk up the
+  // chain of parents: all a collider's shape needs.
+  struct Frame {
+    Vector3 point;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  Frame FrameAt(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
   Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
   Vector3 InverseTransformDirection(const Vector3& world) const;
@@ -60,9 +68,10 @@ class Transform {
   void Rotate(const Vector3& degrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(degrees)); }
   void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::Up());
 
-  // Set by any change of placement (this object's or, through SetParent,
-  // its parent's); the scene lists each such object once until the physics
-  // step takes the list. Descendants moved with it are not listed.
+  // Set by a change of placement (this object's or, through SetParent, its
+  // parent's) when something at or below the object watches its placement;
+  // the scene lists each such object once until the physics step takes the
+  // list. Descendants moved with it are not listed.
   bool HasMoved() const { return moved_; }
 
  private:
@@ -72,6 +81,11 @@ class Transform {
   void NoteMoved() {
     if (!moved_) ListAsMoved();
   }
+  void NoteNewParent() {
+    NoteMoved();
+    newParent_ = newParent_ || moved_;
+  }
+  // Only what is watched: a move nothing follows costs its write.
   void ListAsMoved();
 
   SceneObject* owner_;
@@ -79,6 +93,7 @@ class Transform {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
   bool moved_ = false;
+  bool newParent_ = false;  // among the moves since the list was taken
 };
 
 }  // namespace engine

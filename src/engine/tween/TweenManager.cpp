@@ -310,10 +310,14 @@ void TweenManager::ReleaseDead() {
       continue;
     }
     // Dropping the record now frees what its callbacks hold; the new
-    // generation turns every old handle stale.
+    // generation turns every old handle stale. The step list keeps its
+    // storage for the slot's next sequence.
     const std::uint32_t generation = tween.generation + 1;
+    std::vector<SequenceStep> steps = std::move(tween.sequence.steps_);
+    steps.clear();
     tween = Tween{};
     tween.generation = generation != 0 ? generation : 1;
+    tween.sequence.steps_ = std::move(steps);
     freeSlots_.push_back(index);
   }
   order_.resize(kept);

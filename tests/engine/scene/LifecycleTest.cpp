@@ -155,6 +155,45 @@ struct Holder : ComponentOf<Holder> {
   }
 };
 
+struct DestructionRound {
+  std::vector<std::string> made;
+  std::vector<std::string> destroyed;
+  std::vector<std::string> left;
+};
+
+// Destroyed objects leave gaps that are squeezed out only once enough have
+// gone: whatever remains is still found and stepped in the order it was made.
+TEST_F(LifecycleTest, WhatRemainsKeepsItsOrderRoundAfterRoundOfDestruction) {
+  const auto make = [this](const std::string& name) {
+    SceneObject& thing = GetScene().CreateObject(name);
+    AddRecorder(thing, name);
+    thing.AddComponent<Holder>();  // has no step, so it is not stepped
+  };
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) make(name);
+  const std::vector<DestructionRound> rounds{
+      {{}, {"B", "D"}, {"A", "C", "E", "F"}},
+      {{"G"}, {"A", "C"}, {"E", "F", "G"}},  // more than half gone
+      {{"H"}, {"F"}, {"E", "G", "H"}},
+      {{}, {"E", "G"}, {"H"}},
+  };
+  for (const DestructionRound& round : rounds) {
+    for (const std::string& name : round.made) make(name);
+    for (const std::string& name : round.destroyed) GetScene().Destroy(*GetScene().FindByPath(name));
+    RunFrames(1);
+    TakeJournal();
+    RunFrames(1);
+    std::vector<std::string> expected;
+    for (const char* step : {":Frame", ":LateFrame"}) {
+      for (const std::string& name : round.left) expected.push_back(name + step);
+    }
+    EXPECT_EQ(TakeJournal(), expected);
+    std::vector<std::string> roots;
+    for (const SceneObject* root : GetScene().Roots()) roots.push_back(root->Name());
+    EXPECT_EQ(roots, round.left);
+    EXPECT_EQ(GetScene().ObjectCount(), round.left.size());
+  }
+}
+
 TEST_F(LifecycleTest, TemplateCopyTakesFieldsAndRepointsInnerReferences) {
   SceneObject& world = GetScene().CreateObject("World");
   SceneObject& original = GetScene().CreateTemplate("Piece");

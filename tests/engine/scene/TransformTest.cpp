@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/EngineFixture.h"
 #include "engine/math/MathTestSupport.h"
 
@@ -28,6 +31,15 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheParent) {
   EXPECT_TRUE(NearVector(child.Forward(), Vector3::Right()));
   EXPECT_TRUE(NearVector(child.Right(), Vector3::Back()));
   EXPECT_TRUE(NearVector(child.Up(), Vector3::Up()));
+
+  // The one-walk frame colliders take agrees to the bit.
+  child.SetLocalRotation(Quaternion::Euler(10, 20, 30));
+  child.SetLocalScale(Vector3(1, 3, 0.5f));
+  const Vector3 local(0.3f, -1, 2);
+  const Transform::Frame frame = child.FrameAt(local);
+  EXPECT_EQ(frame.point, child.TransformPoint(local));
+  EXPECT_EQ(frame.rotation, child.Rotation());
+  EXPECT_EQ(frame.scale, child.LossyScale());
 }
 
 TEST_F(TransformTest, SettingWorldValuesRoundTrips) {
@@ -71,27 +83,47 @@ TEST_F(TransformTest, RotateTurnsAboutTheObjectsOwnAxes) {
   EXPECT_TRUE(NearVector(child.LocalRotation() * Vector3::Forward(), Vector3::Down()));
 }
 
-TEST_F(TransformTest, EachMovedObjectIsListedOnceUntilTheListIsTaken) {
-  SceneObject& parent = GetScene().CreateObject("parent");
-  SceneObject& child = GetScene().CreateObject("child", &parent);
-  SceneObject& still = GetScene().CreateObject("still");
+// Stands in for a collider whose placement the physics world follows.
+struct Watched : ComponentOf<Watched> {};
+
+std::vector<std::string> NamesOf(const std::vector<Scene::MovedObject>& moved) {
+  std::vector<std::string> names;
+  for (const auto& [object, newParent] : moved) names.push_back(object->Name() + (newParent ? "+parent" : ""));
+  return names;
+}
+
+TEST_F(TransformTest, WatchedObjectsAreListedOnceWhenTheyMoveAndTheRestNever) {
+  SceneObject& holder = GetScene().CreateObject("holder");
+  SceneObject& held = GetScene().CreateObject("held", &holder);
+  SceneObject& loose = GetScene().CreateObject("loose");
   SceneObject& gone = GetScene().CreateObject("gone");
-  std::vector<SceneObject*> moved;
+  Watched& watch = held.AddComponent<Watched>();
+  GetScene().WatchPlacement(watch);
+  GetScene().WatchPlacement(gone.AddComponent<Watched>());
+  std::vector<Scene::MovedObject> moved;
   GetScene().TakeMovedObjects(moved);
 
-  child.GetTransform().SetLocalScale(Vector3(2, 2, 2));
-  parent.GetTransform().SetPosition(Vector3(1, 0, 0));
-  child.GetTransform().Rotate(Vector3(0, 90, 0));
+  held.GetTransform().SetLocalScale(Vector3(2, 2, 2));
+  holder.GetTransform().SetPosition(Vector3(1, 0, 0));  // watched below
+  held.GetTransform().Rotate(Vector3(0, 90, 0));
+  loose.GetTransform().Translate(Vector3(0, 1, 0));  // nothing watched at all
   gone.GetTransform().Translate(Vector3(0, 1, 0));
   GetScene().Destroy(gone);
   GetScene().FlushDestroyed();
   GetScene().TakeMovedObjects(moved);
-  EXPECT_THAT(moved, ::testing::ElementsAre(&child, &parent));
-  EXPECT_FALSE(child.GetTransform().HasMoved());
+  EXPECT_THAT(NamesOf(moved), ::testing::ElementsAre("held", "holder"));
+  EXPECT_FALSE(held.GetTransform().HasMoved());
 
-  still.SetParent(&parent);
+  // The watch goes where its object goes.
+  held.SetParent(&loose);
+  holder.GetTransform().Translate(Vector3(0, 1, 0));
+  loose.GetTransform().Translate(Vector3(0, 1, 0));
   GetScene().TakeMovedObjects(moved);
-  EXPECT_THAT(moved, ::testing::ElementsAre(&still));
+  EXPECT_THAT(NamesOf(moved), ::testing::ElementsAre("held+parent", "loose"));
+
+  GetScene().UnwatchPlacement(watch);
+  loose.GetTransform().Translate(Vector3(0, 1, 0));
+  held.SetParent(nullptr);
   GetScene().TakeMovedObjects(moved);
   EXPECT_TRUE(moved.empty());
 }
