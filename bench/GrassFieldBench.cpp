@@ -205,7 +205,6 @@ Json Player() {
           {"tag", "Player"},
           {"position", {-4, 1, kRowSpacing * 0.5f}},
           {"components", Json::array({{{"type", "CharacterMover"}, {"radius", 0.5}, {"height", 2}},
-                                      {{"type", "BoxCollider"}, {"size", {1, 2, 1.2}}},
                                       {{"type", "Animator"}, {"controller", "farmer"}},
                                       {{"type", "PlayerMovement"}, {"joystick", "Canvas/Joystick"}},
                                       {{"type", "PlayerAttack"}},
@@ -213,7 +212,8 @@ Json Player() {
                                       {{"type", "MeshRenderer"}, {"material", "player"}}})},
           {"children",
            Json::array(
-               {{{"name", "Range"},
+               {{{"name", "Body"}, {"components", Json::array({{{"type", "BoxCollider"}, {"size", {1, 2, 1.2}}}})}},
+                {{"name", "Range"},
                  {"components",
                   Json::array({{{"type", "CapsuleCollider"}, {"isTrigger", true}, {"radius", 1.5}, {"height", 2}},
                                {{"type", "AttackRangeTrigger"}}})}},

@@ -110,12 +110,14 @@ def tuft(row, column):
 
 PLAYER = {"name": "Player", "id": "player", "tag": "Player", "position": [-2.5, 1, -3.6], "components": [
     {"type": "CharacterMover", "radius": 0.5, "height": 2},
-    {"type": "BoxCollider", "isTrigger": True, "size": [1, 2, 1.2], "center": [0, 1, 0]},
     {"type": "Animator", "controller": "farmer"},
     {"type": "PlayerMovement", "joystick": "Canvas/Joystick", "FullBag": "#bagFull"},
     {"type": "PlayerAttack"},
     {"type": "MeshFilter", "mesh": "player"}, {"type": "MeshRenderer", "material": "player"}],
     "children": [
+        # Only the mover is on the object tagged "Player": zones count each of its colliders.
+        {"name": "Body", "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [1, 2, 1.2], "center": [0, 1, 0]}]},
         {"name": "Range", "components": [{"type": "CapsuleCollider", "isTrigger": True, "radius": 1.5, "height": 2},
                                          {"type": "AttackRangeTrigger"}]},
         {"name": "Bag", "position": [0, 0.5, -0.4], "components": [{"type": "Bag"}]},

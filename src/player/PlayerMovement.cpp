@@ -51,7 +51,10 @@ void PlayerMovement::Describe(engine::ComponentTypeBuilder<PlayerMovement>& type
 void PlayerMovement::OnSetUp() {
   controller_ = Object().GetComponent<engine::CharacterMover>();
   animator_ = Object().GetComponent<engine::Animator>();
-  boxCollider_ = Object().GetComponent<engine::BoxCollider>();
+  // On the character or below it: zones count every collider of the object
+  // tagged "Player", so a stage keeps the body box on an untagged child and
+  // one walk into a zone stays one entry.
+  boxCollider_ = Object().GetComponentInChildren<engine::BoxCollider>();
   mainCamera_ = engine::Camera::Main(GetEngine());
   if (engine::BoxCollider* box = boxCollider_.Get()) box->SetSize(normalSize);
   PlayState("GettingUp");

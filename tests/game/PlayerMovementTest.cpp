@@ -52,11 +52,12 @@ std::string PlayerStage(const PlayerSetup& setup = {}) {
   {"name": "Game", "components": [{"type": "GameManager"}]},
   {"name": "Player", "tag": "Player", "position": )" +
                        setup.position + R"(, "components": [
-      {"type": "CharacterMover"}, {"type": "BoxCollider", "isTrigger": true}, )" +
+      {"type": "CharacterMover"}, )" +
                        animator + R"(
       {"type": "PlayerMovement", "joystick": "#stick", "FullBag": "#full",
        "WeaponGets": ["#w0", "#w1", "#w2", "#w3"]}],
     "children": [
+      {"name": "Body", "components": [{"type": "BoxCollider", "isTrigger": true}]},
       {"name": "FullMark", "id": "full", "active": false},
       {"name": "W0", "id": "w0"}, {"name": "W1", "id": "w1", "active": false},
       {"name": "W2", "id": "w2", "active": false}, {"name": "W3", "id": "w3", "active": false}
@@ -76,7 +77,7 @@ class PlayerMovementTest : public GameStageTest {
   engine::Animator& PlayerAnimator() { return Get<engine::Animator>("Player"); }
   engine::Transform& PlayerTransform() { return Find("Player").GetTransform(); }
   void Stick(float h, float v) { Get<engine::VirtualJoystick>("Canvas/Stick").SetAxes(h, v); }
-  engine::Vector3 BoxSize() { return Get<engine::BoxCollider>("Player").Size(); }
+  engine::Vector3 BoxSize() { return Get<engine::BoxCollider>("Player/Body").Size(); }
 
   // How far the character gets in one second of the stick held at (h, v).
   engine::Vector3 WalkOneSecond(float h, float v) {
