@@ -6,12 +6,12 @@
 
 #include "engine/core/GameTime.h"
 #include "engine/core/Random.h"
-#include "engine/math/Trigonometry.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
+#include "world/HitShake.h"
 #include "world/ObjectPoolManager.h"
 
 namespace game {
@@ -21,9 +21,6 @@ namespace {
 constexpr float kPositionJitter = 0.1f;
 constexpr int kFewestFragments = 2;
 constexpr int kFragmentsAbove = 5;  // exclusive: two to four
-constexpr float kShakeSeconds = 0.2f;
-constexpr float kShakeDegrees = 3;
-constexpr float kShakeRate = 50;  // radians a second
 constexpr float kFragmentHeight = 1.8f;
 constexpr float kFragmentSpread = 0.5f;
 constexpr float kFragmentLeastLift = 3;
@@ -145,7 +142,7 @@ engine::Routine Grass::DamageAfter(int damage, float delay) {
 void Grass::ApplyDamage(int damage) {
   GameManager* game = GameManager::Instance();
   if (die || game == nullptr || game->weaponLevel < limitLevel) return;
-  StartRoutine(Shake());
+  StartRoutine(HitShake(GetTransform(), GetTime()));
   ThrowFragments(GetRandom().Range(kFewestFragments, kFragmentsAbove));
   health = game->isBuffActive ? 0 : Subtract(health, damage);
   UpdateCutHeight();
@@ -179,20 +176,6 @@ void Grass::WriteCutShader(float cutHeight, float highlight) {
   block.SetFloat("_CutHeight", cutHeight);
   block.SetFloat("_Highlight", highlight);
   renderer->SetPropertyBlock(block);
-}
-
-// Turns from the rotation it found, so a second hit mid-shake rests tilted.
-engine::Routine Grass::Shake() {
-  engine::Transform& transform = GetTransform();
-  const engine::Quaternion rest = transform.Rotation();
-  float elapsed = 0;
-  while (elapsed < kShakeSeconds) {
-    const float degrees = kShakeDegrees * engine::Sin(kShakeRate * elapsed);
-    transform.SetRotation(rest * engine::Quaternion::AngleAxis(degrees, engine::Vector3::Forward()));
-    elapsed += GetTime().DeltaTime();
-    co_await engine::NextFrame();
-  }
-  transform.SetRotation(rest);
 }
 
 void Grass::ThrowFragments(int count) {

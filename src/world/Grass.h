@@ -47,7 +47,6 @@ class Grass : public engine::ComponentOf<Grass> {
   void ApplyDamage(int damage);
   void UpdateCutHeight();
   void WriteCutShader(float cutHeight, float highlight);
-  engine::Routine Shake();
   void ThrowFragments(int count);
   void ThrowPiece();
   engine::Routine HideParentAfter(float delay);

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "world/HarvestableGroup.h"
 
 namespace game {
 
-// A grass patch: turned a random quarter at set-up, gone once none of its
-// own children is a tuft any more. Hidden tufts still count.
-class Grasses : public engine::ComponentOf<Grasses> {
+// A grass patch, gone once none of its own children is a tuft any more.
+// Hidden tufts still count.
+class Grasses : public engine::ComponentOf<Grasses, HarvestableGroup> {
  public:
-  static void Describe(engine::ComponentTypeBuilder<Grasses>& type);
-
-  bool isDestroyed = false;
+  static void Describe(engine::ComponentTypeBuilder<Grasses>& type) { DescribeGroupFields(type.Name("Grasses")); }
 
  protected:
-  void OnSetUp() override;
-  void OnFrame() override;
-
- private:
-  bool HasTuft() const;
+  std::string_view MemberTag() const override { return "Grass"; }
 };
 
 }  // namespace game
