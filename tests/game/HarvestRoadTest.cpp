@@ -1,31 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/StageTestSupport.h"
+#include "game/TraceLines.h"
 #include "runner/Commands.h"
 
 namespace game::testing {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<Json> Lines(const std::string& trace) {
-  std::vector<Json> lines;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-  return lines;
-}
 
 // The road of one piece on the small harvest stage, read from outside
 // through the trace as any check of the game would: the player sweeps a
@@ -61,7 +49,7 @@ TEST_F(HarvestRoadTest, SweepingAPatchFillsTheBagAndTheBagThenRefuses) {
   bool vibrated = false;
   bool fullMarkShown = false;
   int refusedAfterFull = 0;
-  for (const Json& line : Lines(trace)) {
+  for (const Json& line : TraceLines(trace)) {
     const std::string event = line.value("event", "");
     const double t = line.value("t", 0.0);
     if (event == "blockPieceCount") {

@@ -335,8 +335,7 @@ void PhysicsWorld::Step(float deltaTime) {
 }
 
 void PhysicsWorld::SyncMovedStatics() {
-  engine_.GetScene().TakeMovedObjects(movedObjects_);
-  for (const Scene::MovedObject& moved : movedObjects_) {
+  engine_.GetScene().TakeMovedObjects([this](const Scene::MovedObject& moved) {
     // A new parent may carry the colliders below, or stop carrying them.
     if (moved.newParent) ClassifySubtree(*moved.object);
     // Bodies' own writes land here too; syncing their colliders again finds
@@ -346,7 +345,7 @@ void PhysicsWorld::SyncMovedStatics() {
     ForEachColliderBelow(*moved.object, [this](const Collider& collider) {
       if (!ProxyOf(collider.proxy_).dirty) Sync(collider.proxy_);
     });
-  }
+  });
   // Syncing may mark more, for the next step.
   syncing_.swap(dirty_);
   for (const int id : syncing_) {

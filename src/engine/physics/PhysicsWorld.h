@@ -182,7 +182,6 @@ class PhysicsWorld {
   std::vector<int> changedStatics_;  // since the last pair search
   ContactSolver solver_;
   // Scratch kept between steps, so a steady frame allocates nothing.
-  std::vector<Scene::MovedObject> movedObjects_;
   std::vector<int> syncing_;
   std::vector<int> resting_;
   std::vector<int> riders_;

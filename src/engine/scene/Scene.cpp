@@ -277,15 +277,7 @@ void Scene::UnwatchPlacement(Component& watcher) {
 
 void Scene::TakeMovedObjects(std::vector<MovedObject>& moved) {
   moved.clear();
-  for (Handle handle : moved_) {
-    auto* object = static_cast<SceneObject*>(HandleTable::Resolve(handle));
-    if (object == nullptr) continue;
-    Transform& transform = object->transform_;
-    moved.push_back(MovedObject{object, transform.newParent_});
-    transform.moved_ = false;
-    transform.newParent_ = false;
-  }
-  moved_.clear();
+  TakeMovedObjects([&moved](const MovedObject& object) { moved.push_back(object); });
 }
 
 void Scene::FlushDestroyed() {

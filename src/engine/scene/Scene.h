@@ -94,6 +94,23 @@ class Scene {
   // call, in the order they first moved, and clears their marks. Their
   // descendants moved with them. Objects destroyed since are left out.
   void TakeMovedObjects(std::vector<MovedObject>& moved);
+  // The same, handing each to `visit` as it is taken: a field of thousands
+  // swaying objects is then walked once, not twice. What a visit moves is
+  // listed for the next call.
+  template <class Visit>
+  void TakeMovedObjects(const Visit& visit) {
+    taking_.swap(moved_);
+    for (const Handle handle : taking_) {
+      auto* object = static_cast<SceneObject*>(HandleTable::Resolve(handle));
+      if (object == nullptr) continue;
+      Transform& transform = object->transform_;
+      const bool newParent = transform.newParent_;
+      transform.moved_ = false;
+      transform.newParent_ = false;
+      visit(MovedObject{object, newParent});
+    }
+    taking_.clear();
+  }
 
  private:
   friend class SceneObject;
@@ -169,6 +186,7 @@ class Scene {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<SceneObject*> parentsLeft_;  // parents whose children list holds departed ones
   std::vector<Handle> moved_;
+  std::vector<Handle> taking_;  // the moved list being handed over
   std::uint64_t nextOrder_ = 1;
   bool closing_ = false;        // everything is being torn down for good
   bool buildingStage_ = false;  // from the old stage's teardown until the new one is announced
