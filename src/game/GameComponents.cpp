@@ -5,6 +5,7 @@
 #include "player/PlayerComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "world/WorldComponents.h"
+#include "zones/ZoneComponents.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterWorldComponents(registry);
   RegisterPresentationComponents(registry);
+  RegisterZoneComponents(registry);
 }
 
 }  // namespace game

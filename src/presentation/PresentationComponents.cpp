@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "presentation/AudioManager.h"
+#include "presentation/CameraFollow.h"
 #include "presentation/SettingsManager.h"
 #include "presentation/ShrinkAndVanish.h"
 #include "presentation/VibrationManager.h"
@@ -13,6 +14,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Add<VibrationManager>();
   registry.Add<SettingsManager>();
   registry.Add<ShrinkAndVanish>();
+  registry.Add<CameraFollow>();
 }
 
 }  // namespace game

@@ -20,6 +20,18 @@ engine::EngineOptions OptionsFor(std::uint64_t seed, const std::filesystem::path
   return options;
 }
 
+runner::RunSettings ScriptedSettings(const std::filesystem::path& folder, const std::string& scriptText, double seconds,
+                                     std::ostream& trace) {
+  runner::RunSettings settings;
+  settings.seconds = seconds;
+  settings.stagesFolder = folder;
+  const runner::InputScriptResult script = runner::ParseInputScript(scriptText, "input.json");
+  for (const auto& error : script.errors) ADD_FAILURE() << error.Format();
+  settings.script = script.script;
+  settings.traceOut = &trace;
+  return settings;
+}
+
 }  // namespace
 
 GameStageTest::GameStageTest() : GameStageTest(1) {}
@@ -58,6 +70,16 @@ engine::SceneObject& GameStageTest::Find(std::string_view path) {
     return *none;
   }
   return *found;
+}
+
+ScriptedStageRun::ScriptedStageRun(const std::string& stageText, const std::string& scriptText, double seconds)
+    : run_(ScriptedSettings(folder_.Path(), scriptText, seconds, trace_)) {
+  folder_.Write("stage.json", stageText);
+  if (!run_.LoadStage("stage")) {
+    ADD_FAILURE() << "the stage did not load";
+    return;
+  }
+  run_.Run();
 }
 
 std::string GameStage(const std::string& objects, const std::string& more) {

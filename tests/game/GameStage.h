@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "runner/HeadlessRun.h"
 
 namespace game::testing {
 
@@ -47,6 +49,20 @@ class GameStageTest : public ::testing::Test {
   content::StageLoader loader_;
   std::vector<std::string> logLines_;
   engine::Engine engine_;
+};
+
+// A stage run as `gleaner sim` runs it, for `seconds`, fed an input script
+// (its JSON text); the trace is kept as text.
+class ScriptedStageRun {
+ public:
+  ScriptedStageRun(const std::string& stageText, const std::string& scriptText, double seconds);
+
+  std::string Trace() const { return trace_.str(); }
+
+ private:
+  content::testing::StageFolder folder_;
+  std::ostringstream trace_;
+  runner::HeadlessRun run_;
 };
 
 // `objects` (a JSON list) and optional further top-level members as a stage.

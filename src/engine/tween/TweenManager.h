@@ -43,8 +43,10 @@ class SceneObject;
 // (at least 1), evenly spaced in time; each new heading deviates from the
 // reverse of the last by up to `randomness` degrees; strength bounds each
 // axis of the offset; snapping rounds the offset to whole units. Waypoints
-// are drawn from the engine's Random when the shake starts. Shakes ease
-// linearly unless told otherwise, everything else by kDefaultEase.
+// are drawn from the engine's Random when the shake starts, so a looping
+// shake (endless ones too) replays the same path about the same centre every
+// loop. Shakes ease linearly unless told otherwise, everything else by
+// kDefaultEase.
 class TweenManager {
  public:
   explicit TweenManager(Random& random);

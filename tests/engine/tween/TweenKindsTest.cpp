@@ -162,6 +162,32 @@ TEST_F(ShakeTest, SameSeedSameShakeOtherSeedOtherShake) {
   EXPECT_NE(shakeWithSeed(5), shakeWithSeed(6));
 }
 
+// A camera shake that lasts as long as a buff: every loop replays the path
+// at full reach about the same centre, and a kill leaves the object where
+// it is, for its owner to put back.
+TEST_F(ShakeTest, AnEndlessShakeWithoutFadeOutRepeatsAtFullReachUntilKilled) {
+  const Vector3 centre{0.0f, 0.0f, 2.0f};
+  SceneObject& object = MakeObject(centre);
+  const TweenHandle shake =
+      tweens.ShakePosition(object, 1.1f, {0.1f, 0.1f, 0.1f}, 10, 90.0f, false, false).SetLoops(-1, LoopType::Restart);
+  std::vector<Vector3> offsets;
+  for (int i = 0; i < 33; ++i) {
+    Advance(0.1f);
+    offsets.push_back(object.GetTransform().LocalPosition() - centre);
+  }
+  for (std::size_t turn = 0; turn < 10; ++turn) {
+    EXPECT_NEAR(offsets[turn].Length(), 0.1f, 1e-4f) << "turn " << turn;
+    EXPECT_TRUE(ApproximatelyEqual(offsets[turn + 22], offsets[turn], 1e-4f)) << "turn " << turn << " of loop 3";
+  }
+  EXPECT_TRUE(shake.IsActive());
+  Advance(0.05f);
+  const Vector3 killedAt = object.GetTransform().LocalPosition();
+  shake.Kill();
+  Advance(0.1f);
+  EXPECT_FALSE(shake.IsActive());
+  EXPECT_EQ(object.GetTransform().LocalPosition(), killedAt);
+}
+
 TEST_F(ShakeTest, CentresOnWhereTheObjectIsWhenTheDelayRunsOut) {
   SceneObject& object = MakeObject();
   tweens.ShakePosition(object, 1.0f, Vector3::One()).SetDelay(0.5f);
