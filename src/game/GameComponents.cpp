@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/BuffZoneTrigger.h"
 #include "game/GameManager.h"
 #include "player/PlayerComponents.h"
 #include "presentation/PresentationComponents.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<GameManager>();
+  registry.Add<BuffZoneTrigger>();
   RegisterPlayerComponents(registry);
   RegisterWorldComponents(registry);
   RegisterPresentationComponents(registry);

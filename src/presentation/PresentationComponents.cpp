@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "presentation/AudioManager.h"
+#include "presentation/GoldTextEffect.h"
+#include "presentation/LeafVisualEffect.h"
 #include "presentation/SettingsManager.h"
 #include "presentation/ShrinkAndVanish.h"
 #include "presentation/VibrationManager.h"
@@ -13,6 +15,8 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Add<VibrationManager>();
   registry.Add<SettingsManager>();
   registry.Add<ShrinkAndVanish>();
+  registry.Add<LeafVisualEffect>();
+  registry.Add<GoldTextEffect>();
 }
 
 }  // namespace game
