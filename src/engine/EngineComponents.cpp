@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CallRelay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ElementRect.h"
@@ -42,6 +43,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<TextLabel>();
   registry.Add<Button>();
   registry.Add<Slider>();
+  registry.Add<CallRelay>();
 }
 
 }  // namespace engine

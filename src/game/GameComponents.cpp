@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/BuffZoneTrigger.h"
 #include "game/GameManager.h"
 #include "player/PlayerComponents.h"
 #include "presentation/PresentationComponents.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<GameManager>();
+  registry.Add<BuffZoneTrigger>();
   RegisterPlayerComponents(registry);
   RegisterWorldComponents(registry);
   RegisterPresentationComponents(registry);

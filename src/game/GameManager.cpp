@@ -4,12 +4,20 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/core/GameTime.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/stage/StageManager.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenManager.h"
+#include "player/PlayerAttack.h"
+#include "presentation/AudioManager.h"
+#include "presentation/GoldTextEffect.h"
+#include "presentation/LeafVisualEffect.h"
+#include "world/ObjectPoolManager.h"
 
 namespace game {
 
@@ -40,6 +48,59 @@ constexpr int kRichWeaponLevel = 2;
 
 constexpr float kGoldCountSeconds = 0.6f;
 constexpr int kFrameRate = 30;
+
+constexpr int kHighestWeaponLevel = 3;
+constexpr const char* kWeaponLevelPrefix = "LV.";
+
+constexpr float kGaugeSeconds = 0.3f;
+
+// The gauge's look by fill: below each bound, its colour; the mark shows
+// from the last bound on, before the bag is actually full.
+constexpr float kYellowFrom = 0.3f;
+constexpr float kOrangeFrom = 0.6f;
+constexpr float kRedFrom = 0.8f;
+constexpr engine::Color kOrange{1.0f, 0.5f, 0.0f, 1.0f};
+
+struct GaugeLook {
+  engine::Color color;
+  bool markShown;
+};
+
+GaugeLook GaugeLookAt(float ratio) {
+  if (ratio < kYellowFrom) return {engine::Color::Green(), false};
+  if (ratio < kOrangeFrom) return {engine::Color::Yellow(), false};
+  if (ratio < kRedFrom) return {kOrange, false};
+  return {engine::Color::Red(), true};
+}
+
+// Tokens leave from above the player's head and land just above the zone.
+const engine::Vector3 kSaleTokenRise{0.0f, 3.0f, 0.0f};
+const engine::Vector3 kLeafTokenRise{0.0f, 1.0f, 0.0f};
+const engine::Vector3 kTokenLandingRise{0.0f, 1.0f, 0.0f};
+
+std::string TokenPoolTag(PieceType type) {
+  switch (type) {
+    case PieceType::Block:
+      return "LeafVisual";
+    case PieceType::Wood:
+      return "WoodVisual";
+    case PieceType::Ore:
+      return "OreVisual";
+  }
+  return {};
+}
+
+void SendToken(engine::SceneObject* token, const engine::SceneObject& zone) {
+  LeafVisualEffect* effect = token != nullptr ? token->GetComponent<LeafVisualEffect>() : nullptr;
+  if (effect != nullptr) effect->SetTarget(zone.GetTransform().Position() + kTokenLandingRise);
+}
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (engine::SceneObject* found = object.Get()) found->SetActive(shown);
+}
+
+constexpr float kBuffSeconds = 10.0f;
+constexpr int kBuffLoopSound = 9;
 
 }  // namespace
 
@@ -96,6 +157,8 @@ void GameManager::Describe(engine::ComponentTypeBuilder<GameManager>& type) {
       .Field("isBuffActive", &GameManager::isBuffActive)
       .Traced("isBuffActive")
       .Field("buffSlider", &GameManager::buffSlider)
+      .State("goldAmountTemp", &GameManager::goldAmountTemp_)
+      .Traced("goldAmountTemp")
       .Field("resultPopup", &GameManager::resultPopup)
       .Field("SettingPopup", &GameManager::SettingPopup)
       .Operation("HasEnoughGold", &GameManager::HasEnoughGold)
@@ -111,7 +174,13 @@ void GameManager::Describe(engine::ComponentTypeBuilder<GameManager>& type) {
       .Operation("DecreasePieceCount", static_cast<void (GameManager::*)(PieceType)>(&GameManager::DecreasePieceCount))
       .Operation("ShouldGiveRewardOnGrassDestroyed", &GameManager::ShouldGiveRewardOnGrassDestroyed)
       .Operation("EndGame", &GameManager::EndGame)
-      .Operation("OpenSettingPopup", &GameManager::OpenSettingPopup);
+      .Operation("OpenSettingPopup", &GameManager::OpenSettingPopup)
+      .Operation("PlayGoldEffect", &GameManager::PlayGoldEffect)
+      .Operation("GetGold", &GameManager::GetGold)
+      .Operation("OffGoldEffect", &GameManager::OffGoldEffect)
+      .Operation("PlayGoldEffect2", &GameManager::PlayGoldEffect2)
+      .Operation("OffGoldEffect2", &GameManager::OffGoldEffect2)
+      .Operation("UpdateBagUI", &GameManager::UpdateBagUI);
 }
 
 void GameManager::OnCreate() {
@@ -128,6 +197,14 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnSetUp() { DataInit(); }
+
+// A buff cut short by the stage going (or the game state being hidden) is
+// ended here: the loop plays on a sound facility that outlives the stage.
+void GameManager::OnDeactivate() {
+  // Destruction has stopped the routine already; its handle is cleared only
+  // by the buff's end.
+  if (buffCoroutine_.Id() != engine::RoutineId{}) EndBuff(buffPlayer_.Get());
+}
 
 void GameManager::DataInit() {
   MAX_LEVEL = 13;
@@ -248,6 +325,166 @@ void GameManager::EndGame() {
 
 void GameManager::OpenSettingPopup() {
   if (engine::SceneObject* popup = SettingPopup.Get()) popup->SetActive(true);
+}
+
+// The interface follows the game state every frame; nothing here changes it.
+void GameManager::OnFrame() {
+  UpdateLocks();
+  UpdateWeaponPanel();
+  UpdateCounters();
+  UpdateBagUI();
+}
+
+// Lock i covers a weapon not yet obtained.
+void GameManager::UpdateLocks() {
+  if (weaponLevel < 0 || weaponLevel > kHighestWeaponLevel) return;
+  for (std::size_t i = 0; i < CanvasLocks.size(); ++i) SetShown(CanvasLocks[i], weaponLevel <= static_cast<int>(i));
+}
+
+// A level without a picture keeps the one shown.
+void GameManager::UpdateWeaponPanel() {
+  engine::Image* image = WeaponImage.Get();
+  if (image != nullptr && weaponLevel >= 0 && static_cast<std::size_t>(weaponLevel) < WeaponSprites.size()) {
+    image->picture = WeaponSprites[static_cast<std::size_t>(weaponLevel)];
+  }
+  if (engine::TextLabel* text = WeaponLevel.Get()) text->SetText(kWeaponLevelPrefix + std::to_string(weaponLevel + 1));
+}
+
+void GameManager::UpdateCounters() {
+  const struct {
+    int count;
+    const engine::Ref<engine::SceneObject>& object;
+    const engine::Ref<engine::TextLabel>& label;
+  } counters[] = {{blockPieceCount_, LeafTextObj, LeafText},
+                  {woodPieceCount_, WoodTextObj, WoodText},
+                  {orePieceCount_, OreTextObj, OreText}};
+  for (const auto& counter : counters) {
+    SetShown(counter.object, counter.count > 0);
+    engine::TextLabel* label = counter.label.Get();
+    if (counter.count > 0 && label != nullptr) label->SetText(std::to_string(counter.count));
+  }
+}
+
+void GameManager::UpdateBagUI() {
+  const int count = GetTotalPieceCount();
+  const int capacity = playerStats.maxBagCapacity;
+  if (engine::Slider* gauge = BagSlider.Get()) {
+    gauge->SetMaxValue(static_cast<float>(capacity));
+    TweenGaugeTo(*gauge, static_cast<float>(count));
+  }
+  if (engine::TextLabel* text = BagCntText.Get()) text->SetText(std::to_string(count) + "/" + std::to_string(capacity));
+  const GaugeLook look = GaugeLookAt(static_cast<float>(count) / static_cast<float>(capacity));
+  if (engine::Image* fill = BagGage.Get()) fill->color = look.color;
+  SetShown(BagFull, look.markShown);
+}
+
+// A new tween every frame, the earlier ones left running. The newest moves
+// last and starts from what the one before it wrote, so it alone decides
+// what shows, and dropping the oldest beyond the slots changes nothing.
+void GameManager::TweenGaugeTo(engine::Slider& gauge, float count) {
+  engine::TweenHandle& slot = gaugeTweens_[nextGaugeTween_];
+  nextGaugeTween_ = (nextGaugeTween_ + 1) % gaugeTweens_.size();
+  slot.Kill();
+  const engine::Ref<engine::Slider> target(gauge);
+  slot = GetEngine()
+             .GetTweens()
+             .FloatTo(
+                 &gauge.Object(), [target] { return target ? target->Value() : 0.0f; },
+                 [target](float value) {
+                   if (engine::Slider* slider = target.Get()) slider->SetValue(value);
+                 },
+                 count, kGaugeSeconds)
+             .SetEase(engine::Ease::OutCubic);
+}
+
+int GameManager::SellPiece(PieceType type, int count, engine::SceneObject* sellingZoneTransform) {
+  int* counter = CounterOf(*this, type);
+  if (counter == nullptr || count <= 0 || *counter <= 0) return 0;
+  const int sold = std::min(count, *counter);
+  *counter -= sold;
+  const engine::SceneObject* player = playerTransform.Get();
+  ObjectPoolManager* pool = ObjectPoolManager::Instance();
+  if (player == nullptr || sellingZoneTransform == nullptr || pool == nullptr) return sold;
+  SendToken(pool->SpawnFromPool(TokenPoolTag(type), player->GetTransform().Position() + kSaleTokenRise,
+                                engine::Quaternion::Identity()),
+            *sellingZoneTransform);
+  return sold;
+}
+
+void GameManager::SellLeaf(engine::SceneObject* sellingZoneTransform) {
+  if (blockPieceCount_ <= 0) return;
+  --blockPieceCount_;
+  AddGold(1);
+  const engine::SceneObject* prefab = leafEffectPrefab.Get();
+  const engine::SceneObject* player = playerTransform.Get();
+  if (prefab == nullptr || player == nullptr || sellingZoneTransform == nullptr) return;
+  SendToken(&GetScene().Instantiate(*prefab, player->GetTransform().Position() + kLeafTokenRise,
+                                    engine::Quaternion::Identity()),
+            *sellingZoneTransform);
+}
+
+// A waiting amount is replaced, not added to.
+void GameManager::PlayGoldEffect(int amount) {
+  goldAmountTemp_ = amount;
+  if (engine::SceneObject* effect = goldUIEffectPrefab.Get()) {
+    effect->SetActive(true);
+  } else {
+    GetGold();
+  }
+}
+
+void GameManager::GetGold() {
+  AddGold(goldAmountTemp_);
+  if (GoldTextEffect* gain = GoldTextEffect::Instance()) gain->ShowGain(goldAmountTemp_);
+  goldAmountTemp_ = 0;
+}
+
+void GameManager::OffGoldEffect() { SetShown(goldUIEffectPrefab, false); }
+
+// Showing it while it shows changes nothing: a sale of many steps plays it
+// once unless it ends in between.
+void GameManager::PlayGoldEffect2() { SetShown(goldUIEffectPrefab2, true); }
+
+void GameManager::OffGoldEffect2() { SetShown(goldUIEffectPrefab2, false); }
+
+// Hidden, the game state could not count the buff down and it would never
+// end.
+void GameManager::StartBuff(PlayerMovement* player) {
+  if (isBuffActive || !IsActive()) return;
+  isBuffActive = true;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFXManually(kBuffLoopSound, true);
+  // A swing under way no longer holds the buff's hits back.
+  PlayerAttack* attack = player != nullptr ? player->Object().GetComponent<PlayerAttack>() : nullptr;
+  if (attack != nullptr) attack->OnAttackEnd();
+  StopRoutine(buffCoroutine_);
+  buffPlayer_ = player;
+  buffCoroutine_ = StartRoutine(BuffCoroutine(buffPlayer_));
+}
+
+// Counted in frame time from the frame it starts in.
+engine::Routine GameManager::BuffCoroutine(engine::Ref<PlayerMovement> player) {
+  float timer = kBuffSeconds;
+  if (engine::Slider* gauge = buffSlider.Get()) {
+    gauge->SetMaxValue(kBuffSeconds);
+    gauge->SetValue(kBuffSeconds);
+    gauge->Object().SetActive(true);
+  }
+  if (PlayerMovement* movement = player.Get()) movement->PlayBuffAnimation();
+  while (timer > 0) {
+    timer -= GetTime().DeltaTime();
+    if (engine::Slider* gauge = buffSlider.Get()) gauge->SetValue(timer);
+    co_await engine::NextFrame();
+  }
+  EndBuff(player.Get());
+}
+
+void GameManager::EndBuff(PlayerMovement* player) {
+  isBuffActive = false;
+  if (AudioManager* audio = AudioManager::Instance()) audio->StopManualSFX();
+  if (player != nullptr) player->EndBuff();
+  if (engine::Slider* gauge = buffSlider.Get()) gauge->Object().SetActive(false);
+  buffCoroutine_.Reset();
+  buffPlayer_.Reset();
 }
 
 }  // namespace game

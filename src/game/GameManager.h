@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/render/Picture.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/PieceType.h"
 #include "game/PlayerStats.h"
+#include "player/PlayerMovement.h"
 
 namespace game {
 
@@ -91,19 +95,52 @@ class GameManager : public engine::ComponentOf<GameManager> {
   void EndGame();
   void OpenSettingPopup();
 
+  // Takes up to `count` pieces for a sale and sends one token from the
+  // player to the zone, whatever the number; the caller pays.
+  int SellPiece(PieceType type, int count, engine::SceneObject* sellingZoneTransform);
+  // One Block piece for one gold at once, with a flying leaf.
+  void SellLeaf(engine::SceneObject* sellingZoneTransform);
+  // The reward effect pays through GetGold when it has played; without one
+  // the gold is paid at once.
+  void PlayGoldEffect(int amount);
+  void GetGold();
+  void OffGoldEffect();
+  // The selling effect only plays.
+  void PlayGoldEffect2();
+  void OffGoldEffect2();
+
+  // Ten seconds of power for the character; one buff at a time.
+  void StartBuff(PlayerMovement* player);
+
+  // The bag gauge, its text, its colour and the bag-full mark.
+  void UpdateBagUI();
+
   // The state every stage starts from.
   void DataInit();
 
  protected:
   void OnCreate() override;
   void OnSetUp() override;
+  void OnFrame() override;
+  void OnDeactivate() override;
 
  private:
+  // A gauge tween lives 0.3 s, nine frames at the game's rate, so this many
+  // are never cut short at that rate, and a zero or tiny frame time cannot
+  // pile them up.
+  static constexpr std::size_t kGaugeTweenSlots = 10;
+
   template <class Self>
   static auto* CounterOf(Self& self, PieceType type);
   // Only what fills the bag can be consumed or donated as pieces.
   int* BagCounterOf(PieceType type);
   void SetGoldText(int value);
+  void UpdateLocks();
+  void UpdateWeaponPanel();
+  void UpdateCounters();
+  void TweenGaugeTo(engine::Slider& gauge, float count);
+  engine::Routine BuffCoroutine(engine::Ref<PlayerMovement> player);
+  void EndBuff(PlayerMovement* player);
   float MoveSpeed() const { return playerStats.moveSpeed; }
   int MaxBagCapacity() const { return playerStats.maxBagCapacity; }
 
@@ -112,7 +149,12 @@ class GameManager : public engine::ComponentOf<GameManager> {
   int orePieceCount_ = 0;
   int gold_ = 0;
   int grassRemoveCount_ = 0;
+  int goldAmountTemp_ = 0;
   engine::TweenHandle goldCountTween_;
+  std::array<engine::TweenHandle, kGaugeTweenSlots> gaugeTweens_;
+  std::size_t nextGaugeTween_ = 0;
+  engine::RoutineHandle buffCoroutine_;
+  engine::Ref<PlayerMovement> buffPlayer_;
   engine::Connection stageLoaded_;
 };
 

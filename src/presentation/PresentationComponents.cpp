@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraFollow.h"
+#include "presentation/GoldTextEffect.h"
+#include "presentation/LeafVisualEffect.h"
 #include "presentation/SettingsManager.h"
 #include "presentation/ShrinkAndVanish.h"
 #include "presentation/VibrationManager.h"
@@ -15,6 +17,8 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Add<SettingsManager>();
   registry.Add<ShrinkAndVanish>();
   registry.Add<CameraFollow>();
+  registry.Add<LeafVisualEffect>();
+  registry.Add<GoldTextEffect>();
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CallRelay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ElementRect.h"
@@ -91,6 +92,7 @@ TEST_F(ComponentRegistryTest, EveryEngineTypeIsRegisteredUnderItsClassName) {
       {"TextLabel", ComponentTypeOf<TextLabel>()},
       {"Button", ComponentTypeOf<Button>()},
       {"Slider", ComponentTypeOf<Slider>()},
+      {"CallRelay", ComponentTypeOf<CallRelay>()},
   };
   const auto& all = registry.All();
   ASSERT_EQ(all.size(), std::size(expected));

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Operations.h"
+#include "engine/ui/CallRelay.h"
 #include "engine/ui/InterfaceFixture.h"
 #include "engine/ui/Slider.h"
 
@@ -214,6 +216,23 @@ TEST_F(InterfaceTest, ControlsCallTheirBoundOperations) {
   RunFrames(1);
   button.Click();
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Sell:Click"}));
+}
+
+TEST_F(InterfaceTest, ARelayPassesOnTheCallAtTheIndexItIsGiven) {
+  std::vector<std::string> warnings;
+  engine.GetLog().AddSink([&warnings](LogLevel, std::string_view text) { warnings.emplace_back(text); });
+  Till& till = GetScene().CreateObject("Till").AddComponent<Till>();
+  SceneObject& effect = GetScene().CreateObject("Effect");
+  CallRelay& relay = effect.AddComponent<CallRelay>();
+  relay.calls = {{&till.Object(), "Add", 5}, {&till.Object(), "Add", 100}};
+
+  CallOperation(effect, "Relay", 1);
+  CallOperation(effect, "Relay", 0);
+  EXPECT_EQ(till.total, 105);
+  for (const int index : {-1, 2}) CallOperation(effect, "Relay", index);
+  EXPECT_EQ(till.total, 105);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"CallRelay on Effect: no call at index -1 of 2",
+                                                "CallRelay on Effect: no call at index 2 of 2"}));
 }
 
 TEST_F(InterfaceTest, ButtonsClickedFromTheirOwnClickDoNotFireAgain) {

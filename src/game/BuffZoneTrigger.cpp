@@ -1,0 +1,44 @@
+#include "game/BuffZoneTrigger.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/GameManager.h"
+#include "player/PlayerAttack.h"
+#include "player/PlayerMovement.h"
+#include "presentation/AudioManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTakenSound = 7;
+
+void Hide(const engine::Ref<engine::SceneObject>& object) {
+  if (engine::SceneObject* found = object.Get()) found->SetActive(false);
+}
+
+}  // namespace
+
+void BuffZoneTrigger::Describe(engine::ComponentTypeBuilder<BuffZoneTrigger>& type) {
+  type.Name("BuffZoneTrigger")
+      .Field("BuffObj", &BuffZoneTrigger::BuffObj)
+      .Field("BuffCanvas", &BuffZoneTrigger::BuffCanvas)
+      .State("buff", &BuffZoneTrigger::buff_)
+      .Traced("buff");
+}
+
+// A character that cannot walk or attack cannot take the zone; it stays.
+void BuffZoneTrigger::OnTriggerEnter(engine::Collider& other) {
+  engine::SceneObject& entering = other.Object();
+  if (!entering.CompareTag("Player") || buff_) return;
+  PlayerMovement* movement = entering.GetComponent<PlayerMovement>();
+  PlayerAttack* attack = entering.GetComponent<PlayerAttack>();
+  if (movement == nullptr || attack == nullptr) return;
+  buff_ = true;
+  Hide(BuffObj);
+  Hide(BuffCanvas);
+  if (GameManager* game = GameManager::Instance()) game->StartBuff(movement);
+  attack->isAttacking = false;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kTakenSound);
+}
+
+}  // namespace game

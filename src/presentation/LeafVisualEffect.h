@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// A resource token (leaf, wood, ore, gem) that flies from where it was
+// placed to a point, spinning once on the way, and shrinks away on arrival.
+// It hides itself at the end, which hands a pooled token back to its pool.
+class LeafVisualEffect : public engine::ComponentOf<LeafVisualEffect> {
+ public:
+  static void Describe(engine::ComponentTypeBuilder<LeafVisualEffect>& type);
+
+  engine::Vector3 targetPosition;
+  engine::Vector3 originalScale;
+
+  // Place the token at its start first.
+  void SetTarget(const engine::Vector3& target);
+
+ protected:
+  void OnCreate() override;
+  void OnActivate() override;
+};
+
+}  // namespace game
