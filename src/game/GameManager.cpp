@@ -91,12 +91,7 @@ std::string TokenPoolTag(PieceType type) {
 }
 
 void SendToken(engine::SceneObject* token, const engine::SceneObject& zone) {
-  LeafVisualEffect* effect = token != nullptr ? token->GetComponent<LeafVisualEffect>() : nullptr;
-  if (effect != nullptr) effect->SetTarget(zone.GetTransform().Position() + kTokenLandingRise);
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* found = object.Get()) found->SetActive(shown);
+  LeafVisualEffect::Send(token, zone.GetTransform().Position() + kTokenLandingRise);
 }
 
 constexpr float kBuffSeconds = 10.0f;
@@ -338,7 +333,7 @@ void GameManager::OnFrame() {
 // Lock i covers a weapon not yet obtained.
 void GameManager::UpdateLocks() {
   if (weaponLevel < 0 || weaponLevel > kHighestWeaponLevel) return;
-  for (std::size_t i = 0; i < CanvasLocks.size(); ++i) SetShown(CanvasLocks[i], weaponLevel <= static_cast<int>(i));
+  for (std::size_t i = 0; i < CanvasLocks.size(); ++i) engine::SetActive(CanvasLocks[i], weaponLevel <= static_cast<int>(i));
 }
 
 // A level without a picture keeps the one shown.
@@ -359,7 +354,7 @@ void GameManager::UpdateCounters() {
                   {woodPieceCount_, WoodTextObj, WoodText},
                   {orePieceCount_, OreTextObj, OreText}};
   for (const auto& counter : counters) {
-    SetShown(counter.object, counter.count > 0);
+    engine::SetActive(counter.object, counter.count > 0);
     engine::TextLabel* label = counter.label.Get();
     if (counter.count > 0 && label != nullptr) label->SetText(std::to_string(counter.count));
   }
@@ -375,7 +370,7 @@ void GameManager::UpdateBagUI() {
   if (engine::TextLabel* text = BagCntText.Get()) text->SetText(std::to_string(count) + "/" + std::to_string(capacity));
   const GaugeLook look = GaugeLookAt(static_cast<float>(count) / static_cast<float>(capacity));
   if (engine::Image* fill = BagGage.Get()) fill->color = look.color;
-  SetShown(BagFull, look.markShown);
+  engine::SetActive(BagFull, look.markShown);
 }
 
 // A new tween every frame, the earlier ones left running. The newest moves
@@ -439,13 +434,13 @@ void GameManager::GetGold() {
   goldAmountTemp_ = 0;
 }
 
-void GameManager::OffGoldEffect() { SetShown(goldUIEffectPrefab, false); }
+void GameManager::OffGoldEffect() { engine::SetActive(goldUIEffectPrefab, false); }
 
 // Showing it while it shows changes nothing: a sale of many steps plays it
 // once unless it ends in between.
-void GameManager::PlayGoldEffect2() { SetShown(goldUIEffectPrefab2, true); }
+void GameManager::PlayGoldEffect2() { engine::SetActive(goldUIEffectPrefab2, true); }
 
-void GameManager::OffGoldEffect2() { SetShown(goldUIEffectPrefab2, false); }
+void GameManager::OffGoldEffect2() { engine::SetActive(goldUIEffectPrefab2, false); }
 
 // Hidden, the game state could not count the buff down and it would never
 // end.

@@ -44,4 +44,9 @@ void LeafVisualEffect::SetTarget(const engine::Vector3& target) {
       .OnComplete([this] { Object().SetActive(false); });
 }
 
+void LeafVisualEffect::Send(engine::SceneObject* token, const engine::Vector3& target) {
+  LeafVisualEffect* effect = token != nullptr ? token->GetComponent<LeafVisualEffect>() : nullptr;
+  if (effect != nullptr) effect->SetTarget(target);
+}
+
 }  // namespace game

@@ -17,6 +17,9 @@ class LeafVisualEffect : public engine::ComponentOf<LeafVisualEffect> {
 
   // Place the token at its start first.
   void SetTarget(const engine::Vector3& target);
+  // Sends a token just taken from a pool or copied; a missing token, or one
+  // without the effect, goes nowhere.
+  static void Send(engine::SceneObject* token, const engine::Vector3& target);
 
  protected:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "zones/PlayerUpgradeManager.h"
+#include "zones/SellingZone.h"
 #include "zones/UpgradeZone.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterZoneComponents(engine::ComponentRegistry& registry) {
   registry.Add<PlayerUpgradeManager>();
   registry.Add<UpgradeZone>();
+  registry.Add<SellingZone>();
 }
 
 }  // namespace game

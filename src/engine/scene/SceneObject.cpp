@@ -75,4 +75,8 @@ Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
   return added;
 }
 
+void SetActive(const Ref<SceneObject>& object, bool active) {
+  if (SceneObject* found = object.Get()) found->SetActive(active);
+}
+
 }  // namespace engine

@@ -165,4 +165,7 @@ class SceneObject {
   int watchedInSubtree_ = 0;
 };
 
+// Shows or hides an object that may be gone; a missing one is left alone.
+void SetActive(const Ref<SceneObject>& object, bool active);
+
 }  // namespace engine
