@@ -12,6 +12,7 @@ from pathlib import Path
 GRID = 14        # tufts per side: 196 tufts give 98 pieces, far more than a bag of 40 holds
 SPACING = 0.6
 PATCH_AT = (3.5, 0.0, 0.0)
+PIECES_LAYER = 8  # what the character walks through
 
 
 def sound(frequency, duration, waveform="Sine", end=0):
@@ -84,12 +85,12 @@ ASSETS = {
 }
 
 TEMPLATES = [
-    {"name": "Leaf Piece", "id": "leafPiece", "scale": [1, 1, 1], "components": [
+    {"name": "Leaf Piece", "id": "leafPiece", "scale": [1, 1, 1], "layer": PIECES_LAYER, "components": [
         {"type": "BoxCollider", "size": [0.25, 0.25, 0.25]},
         {"type": "RigidBody"},
         {"type": "SmallBlock", "pieceType": "Block"},
         {"type": "MeshFilter", "mesh": "piece"}, {"type": "MeshRenderer", "material": "leaf"}]},
-    {"name": "Fragment", "id": "fragment", "scale": [0.4, 0.4, 0.4], "components": [
+    {"name": "Fragment", "id": "fragment", "scale": [0.4, 0.4, 0.4], "layer": PIECES_LAYER, "components": [
         {"type": "BoxCollider", "size": [0.25, 0.25, 0.25]},
         {"type": "RigidBody"},
         {"type": "ShrinkAndVanish", "shrinkDuration": 0.6, "lifeTime": 0.6},
@@ -109,7 +110,8 @@ def tuft(row, column):
 
 
 PLAYER = {"name": "Player", "id": "player", "tag": "Player", "position": [-2.5, 1, -3.6], "components": [
-    {"type": "CharacterMover", "radius": 0.5, "height": 2},
+    # Walks through the pieces and fragments lying about; stopped by the ground and walls.
+    {"type": "CharacterMover", "radius": 0.5, "height": 2, "collisionMask": [0]},
     {"type": "Animator", "controller": "farmer"},
     {"type": "PlayerMovement", "joystick": "Canvas/Joystick", "FullBag": "#bagFull"},
     {"type": "PlayerAttack"},
