@@ -378,6 +378,7 @@ void BM_HarvestingASwayingFieldOfTenThousandTufts(benchmark::State& state) {
   state.counters["in_flight"] = benchmark::Counter(inFlight, benchmark::Counter::kAvgIterations);
   state.counters["tufts_cut"] = run.TuftsCut() - cutBefore;
 }
-BENCHMARK(BM_HarvestingASwayingFieldOfTenThousandTufts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// A fixed stretch of the same walk, so runs compare frame for frame.
+BENCHMARK(BM_HarvestingASwayingFieldOfTenThousandTufts)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

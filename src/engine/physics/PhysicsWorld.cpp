@@ -94,7 +94,7 @@ template <class Visit>
 void PhysicsWorld::ForEachColliderBelow(const SceneObject& root, const Visit& visit) {
   // The world watches the placement of its registered colliders, and of
   // nothing else.
-  for (Component* watcher : root.PlacementWatchers()) visit(static_cast<Collider&>(*watcher));
+  root.ForEachPlacementWatcher([&visit](Component& watcher) { visit(static_cast<Collider&>(watcher)); });
   // Mostly a tuft's own trigger and nothing below: its children stay untouched.
   if (!root.IsPlacementWatchedBelow()) return;
   for (const SceneObject* child : root.Children()) {

@@ -266,13 +266,25 @@ void Scene::QueueDueDelayedDestroys() {
 
 void Scene::WatchPlacement(Component& watcher) {
   SceneObject& object = watcher.Object();
-  object.placementWatchers_.push_back(&watcher);
+  if (object.firstWatcher_ == nullptr) {
+    object.firstWatcher_ = &watcher;
+  } else {
+    object.moreWatchers_.push_back(&watcher);
+  }
+  ++object.watchedHere_;
   SceneObject::AddWatched(&object, 1);
 }
 
 void Scene::UnwatchPlacement(Component& watcher) {
   SceneObject& object = watcher.Object();
-  if (std::erase(object.placementWatchers_, &watcher) > 0) SceneObject::AddWatched(&object, -1);
+  if (object.firstWatcher_ == &watcher) {
+    object.firstWatcher_ = object.moreWatchers_.empty() ? nullptr : object.moreWatchers_.front();
+    if (!object.moreWatchers_.empty()) object.moreWatchers_.erase(object.moreWatchers_.begin());
+  } else if (std::erase(object.moreWatchers_, &watcher) == 0) {
+    return;
+  }
+  --object.watchedHere_;
+  SceneObject::AddWatched(&object, -1);
 }
 
 void Scene::TakeMovedObjects(std::vector<MovedObject>& moved) {

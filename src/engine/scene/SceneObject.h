@@ -59,12 +59,16 @@ class SceneObject {
   bool IsDescendantOf(const SceneObject& ancestor) const;
 
   // The components here whose placement the physics world follows (see
-  // Scene::WatchPlacement), and whether any lie in this subtree.
-  const std::vector<Component*>& PlacementWatchers() const { return placementWatchers_; }
-  bool IsPlacementWatched() const { return watchedInSubtree_ > 0; }
-  bool IsPlacementWatchedBelow() const {
-    return static_cast<std::size_t>(watchedInSubtree_) > placementWatchers_.size();
+  // Scene::WatchPlacement), in the order they began, and whether any lie in
+  // this subtree.
+  template <class Visit>
+  void ForEachPlacementWatcher(const Visit& visit) const {
+    if (firstWatcher_ == nullptr) return;
+    visit(*firstWatcher_);
+    for (Component* watcher : moreWatchers_) visit(*watcher);
   }
+  bool IsPlacementWatched() const { return watchedInSubtree_ > 0; }
+  bool IsPlacementWatchedBelow() const { return watchedInSubtree_ > watchedHere_; }
 
   // A component added to a live object gets its creation (and, when active,
   // activation) hooks before this returns.
@@ -142,9 +146,18 @@ class SceneObject {
     for (const SceneObject* child : children_) child->AppendComponentsInChildren(found, includeInactive);
   }
 
+  // What a move of a watched object reads comes first, together: a swaying
+  // field moves thousands a frame, and each cache line of each costs.
   Engine* engine_;
   Scene* scene_;  // at hand: every move of a watched object reaches it
   Handle handle_;
+  int watchedInSubtree_ = 0;
+  int watchedHere_ = 0;
+  Transform transform_{*this};
+  SceneObject* parent_ = nullptr;
+  // Mostly one watcher, a collider: kept in the object, not behind a pointer.
+  Component* firstWatcher_ = nullptr;
+  std::vector<Component*> moreWatchers_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
@@ -157,12 +170,8 @@ class SceneObject {
   bool survivesStageLoads_ = false;
   std::uint64_t order_ = 0;
   std::size_t slot_ = 0;  // in the scene's list of objects
-  Transform transform_{*this};
-  SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Component*> placementWatchers_;
-  int watchedInSubtree_ = 0;
 };
 
 // Shows or hides an object that may be gone; a missing one is left alone.
