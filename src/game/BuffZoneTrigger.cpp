@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kTakenSound = 7;
 
-void Hide(const engine::Ref<engine::SceneObject>& object) {
-  if (engine::SceneObject* found = object.Get()) found->SetActive(false);
-}
-
 }  // namespace
 
 void BuffZoneTrigger::Describe(engine::ComponentTypeBuilder<BuffZoneTrigger>& type) {
@@ -34,8 +30,8 @@ void BuffZoneTrigger::OnTriggerEnter(engine::Collider& other) {
   PlayerAttack* attack = entering.GetComponent<PlayerAttack>();
   if (movement == nullptr || attack == nullptr) return;
   buff_ = true;
-  Hide(BuffObj);
-  Hide(BuffCanvas);
+  engine::SetActive(BuffObj, false);
+  engine::SetActive(BuffCanvas, false);
   if (GameManager* game = GameManager::Instance()) game->StartBuff(movement);
   attack->isAttacking = false;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kTakenSound);

@@ -315,11 +315,11 @@ bool GameManager::ShouldGiveRewardOnGrassDestroyed() {
 
 void GameManager::EndGame() {
   if (!getKey) return;
-  if (engine::SceneObject* popup = resultPopup.Get()) popup->SetActive(true);
+  engine::SetActive(resultPopup, true);
 }
 
 void GameManager::OpenSettingPopup() {
-  if (engine::SceneObject* popup = SettingPopup.Get()) popup->SetActive(true);
+  engine::SetActive(SettingPopup, true);
 }
 
 // The interface follows the game state every frame; nothing here changes it.

@@ -42,8 +42,8 @@ void SettingsManager::RefreshButtons() {
   const AudioManager* audio = AudioManager::Instance();
   if (audio == nullptr) return;
   const bool on = audio->vibrate == 1;
-  if (engine::SceneObject* button = vibOnButton.Get()) button->SetActive(on);
-  if (engine::SceneObject* button = vibOffButton.Get()) button->SetActive(!on);
+  engine::SetActive(vibOnButton, on);
+  engine::SetActive(vibOffButton, !on);
 }
 
 void SettingsManager::SetBGMVolume(float volume) {

@@ -72,7 +72,7 @@ void Block::OnSetUp() {
     originalColor = renderer->SharedMaterial()->MainColor();
   }
   health = maxHealth;
-  if (engine::SceneObject* top = TopPlane.Get()) top->SetActive(true);
+  engine::SetActive(TopPlane, true);
   ShowHealth();
 }
 
@@ -95,7 +95,7 @@ void Block::ApplyDamage(int damage) {
   if (die) return;
   health -= damage;
   if (health != maxHealth) {
-    if (engine::SceneObject* top = TopPlane.Get()) top->SetActive(false);
+    engine::SetActive(TopPlane, false);
   }
   const float roll = GetRandom().Value();
   if (roll < kFragmentChance) ThrowFragments(1);

@@ -220,7 +220,7 @@ void Grass::ThrowPiece() {
 
 engine::Routine Grass::HideParentAfter(float delay) {
   co_await engine::Seconds(delay);
-  if (engine::SceneObject* parent = Parent.Get()) parent->SetActive(false);
+  engine::SetActive(Parent, false);
 }
 
 }  // namespace game

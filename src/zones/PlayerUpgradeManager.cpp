@@ -68,13 +68,13 @@ void PlayerUpgradeManager::Describe(engine::ComponentTypeBuilder<PlayerUpgradeMa
 void PlayerUpgradeManager::OpenPopup() {
   CameraFollow* camera = cameraFollow.Get();
   if (camera != nullptr) camera->SaveCurrentPosition();
-  if (engine::SceneObject* panel = popup.Get()) panel->SetActive(true);
+  engine::SetActive(popup, true);
   if (camera != nullptr) camera->LockCameraY(kLiftHeight, kLiftSeconds);
   UpdateUI();
 }
 
 void PlayerUpgradeManager::ClosePopup() {
-  if (engine::SceneObject* panel = popup.Get()) panel->SetActive(false);
+  engine::SetActive(popup, false);
   if (CameraFollow* camera = cameraFollow.Get()) camera->RestoreCamera(kReturnSeconds);
 }
 
