@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "game/GameManager.h"
 #include "game/GameStage.h"
+#include "presentation/LeafVisualEffect.h"
 #include "zones/SellingZone.h"
 
 namespace game::testing {
@@ -77,6 +79,14 @@ class SellingZoneTest : public GameStageTest {
   }
   void Enter() { MovePlayer(kInside); }
   void Leave() { MovePlayer(kOutside); }
+  // Tokens in flight, out of the pools.
+  int FlyingTokens() {
+    int flying = 0;
+    for (engine::SceneObject* root : engine_.GetScene().Roots()) {
+      flying += static_cast<int>(root->GetComponentsInChildren<LeafVisualEffect>().size());
+    }
+    return flying;
+  }
   int Bag() { return Game().GetPieceCount(PieceType::Block) + Game().GetPieceCount(PieceType::Wood); }
   std::string CountText() { return Get<engine::TextLabel>("Zone/Sign/Count").text; }
   bool Shown(std::string_view path) { return Find(path).ActiveSelf(); }
@@ -144,6 +154,10 @@ TEST_F(SellingZoneTest, ASaleTakesAtMostTenStepsBlockFirstAndPaysOneGoldAPieceAt
     Collect(PieceType::Wood, sale.wood);
     const int soundsBefore = PayoutSounds();
     EXPECT_THAT(SellFrameByFrame(), ElementsAreArray(sale.steps));
+    // Still in the air when the sale ends: one from the pool for each kind a step sold.
+    int tokens = 0;
+    for (const Step& step : sale.steps) tokens += (step.block > 0 ? 1 : 0) + (step.wood > 0 ? 1 : 0);
+    EXPECT_EQ(FlyingTokens(), tokens);
     EXPECT_EQ(Bag(), 0);
     EXPECT_EQ(Game().Gold(), sale.block + sale.wood);
     EXPECT_EQ(PayoutSounds() - soundsBefore, 1);
@@ -205,11 +219,16 @@ TEST_F(SellingZoneTest, ALockedZoneTakesItsPricePieceByPieceOverVisitsThenLights
   Collect(PieceType::Wood, 2);
   std::vector<std::string> counts;
   Enter();
+  int mostFlying = 0;
   for (int frame = 0; frame < 30; ++frame) {
     if (counts.empty() || counts.back() != CountText()) counts.push_back(CountText());
+    mostFlying = std::max(mostFlying, FlyingTokens());
     RunFrames(1);
   }
   EXPECT_THAT(counts, ElementsAre("x4", "x3", "x2"));
+  EXPECT_EQ(mostFlying, 3) << "one token from the pool for each payment";
+  RunSeconds(0.5);
+  EXPECT_EQ(FlyingTokens(), 0) << "each token lands and goes back to its pool";
   EXPECT_EQ(Game().GetPieceCount(PieceType::Block), 0);
   EXPECT_EQ(Game().GetPieceCount(PieceType::Wood), 2);  // another kind is not taken
   EXPECT_FALSE(Zone().isUnlocked);
