@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
+#include "game/SceneTags.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerMovement.h"
 #include "presentation/AudioManager.h"
@@ -24,8 +25,8 @@ void BuffZoneTrigger::Describe(engine::ComponentTypeBuilder<BuffZoneTrigger>& ty
 
 // A character that cannot walk or attack cannot take the zone; it stays.
 void BuffZoneTrigger::OnTriggerEnter(engine::Collider& other) {
+  if (!IsPlayer(other) || buff_) return;
   engine::SceneObject& entering = other.Object();
-  if (!entering.CompareTag("Player") || buff_) return;
   PlayerMovement* movement = entering.GetComponent<PlayerMovement>();
   PlayerAttack* attack = entering.GetComponent<PlayerAttack>();
   if (movement == nullptr || attack == nullptr) return;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
+#include "game/SceneTags.h"
 #include "world/Block.h"
 #include "world/Grass.h"
 #include "world/Ore.h"
@@ -21,8 +22,8 @@ constexpr float kBaseCentreHeight = 0.5f;
 constexpr float kCentreHeightPerLevel = 0.3f;
 
 bool IsHarvestableTag(const engine::SceneObject& object) {
-  return object.CompareTag(PlayerAttack::kBlockTag) || object.CompareTag(PlayerAttack::kGrassTag) ||
-         object.CompareTag(PlayerAttack::kTreeTag) || object.CompareTag(PlayerAttack::kOreTag);
+  return object.CompareTag(kBlockTag) || object.CompareTag(kGrassTag) ||
+         object.CompareTag(kTreeTag) || object.CompareTag(kOreTag);
 }
 
 // A block is hit through a tagged child; the block itself is its parent.
@@ -87,14 +88,14 @@ void AttackRangeTrigger::OnTriggerLeave(engine::Collider& other) {
 }
 
 bool AttackRangeTrigger::IsWorthRegistering(const engine::SceneObject& object) const {
-  if (object.CompareTag(PlayerAttack::kGrassTag)) {
+  if (object.CompareTag(kGrassTag)) {
     const Grass* grass = object.GetComponent<Grass>();
     const GameManager* game = GameManager::Instance();
     return grass != nullptr && game != nullptr && game->weaponLevel >= grass->limitLevel;
   }
-  if (object.CompareTag(PlayerAttack::kOreTag)) return PlayerAttack::Living<Ore>(object) != nullptr;
-  if (object.CompareTag(PlayerAttack::kTreeTag)) return PlayerAttack::Living<Tree>(object) != nullptr;
-  return object.CompareTag(PlayerAttack::kBlockTag) && IsPartOfBlock(object);
+  if (object.CompareTag(kOreTag)) return PlayerAttack::Living<Ore>(object) != nullptr;
+  if (object.CompareTag(kTreeTag)) return PlayerAttack::Living<Tree>(object) != nullptr;
+  return object.CompareTag(kBlockTag) && IsPartOfBlock(object);
 }
 
 }  // namespace game

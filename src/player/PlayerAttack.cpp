@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
+#include "game/SceneTags.h"
 #include "presentation/AudioManager.h"
 #include "presentation/VibrationManager.h"
 #include "world/Block.h"

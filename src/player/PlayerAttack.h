@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -22,10 +21,6 @@ class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
 
   // What an attack hits, by tag: grass tufts, trees, ore rocks, and the
   // tagged child of a block.
-  static constexpr std::string_view kGrassTag = "Grass";
-  static constexpr std::string_view kTreeTag = "Tree";
-  static constexpr std::string_view kOreTag = "Ore";
-  static constexpr std::string_view kBlockTag = "Block";
 
   // A tree or a rock that can be hit now; null while it regrows.
   template <class Harvestable>

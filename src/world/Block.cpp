@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/SceneTags.h"
 #include "player/SmallBlock.h"
 #include "world/PieceThrow.h"
 
@@ -125,7 +126,7 @@ void Block::ShowHealth() {
 void Block::ThrowFragments(int count) {
   const engine::SceneObject* fragment = hitFragmentPrefab.Get();
   const engine::SceneObject* shape = transformObject.Get();
-  const engine::SceneObject* player = GetScene().FindWithTag("Player");
+  const engine::SceneObject* player = GetScene().FindWithTag(kPlayerTag);
   if (fragment == nullptr || shape == nullptr || player == nullptr) return;
   const engine::Vector3 playerRight = player->GetTransform().Right();
   engine::Random& random = GetRandom();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SceneTags.h"
 #include "world/HarvestableGroup.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class Blocks : public engine::ComponentOf<Blocks, HarvestableGroup> {
   static void Describe(engine::ComponentTypeBuilder<Blocks>& type) { DescribeGroupFields(type.Name("Blocks")); }
 
  protected:
-  std::string_view MemberTag() const override { return "Block"; }
+  std::string_view MemberTag() const override { return kBlockTag; }
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
+#include "game/SceneTags.h"
 #include "world/HitShake.h"
 #include "world/ObjectPoolManager.h"
 
@@ -56,9 +57,9 @@ engine::SceneObject* FindPlayer(engine::Scene& scene) {
   static engine::Ref<engine::SceneObject> remembered;
   engine::SceneObject* player = remembered.Get();
   const bool stillFound = player != nullptr && &player->GetScene() == &scene && player->ActiveInHierarchy() &&
-                          !player->IsPendingDestroy() && player->CompareTag("Player");
+                          !player->IsPendingDestroy() && player->CompareTag(kPlayerTag);
   if (stillFound) return player;
-  player = scene.FindWithTag("Player");
+  player = scene.FindWithTag(kPlayerTag);
   remembered = player;
   return player;
 }

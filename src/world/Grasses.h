@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SceneTags.h"
 #include "world/HarvestableGroup.h"
 
 namespace game {
@@ -11,7 +12,7 @@ class Grasses : public engine::ComponentOf<Grasses, HarvestableGroup> {
   static void Describe(engine::ComponentTypeBuilder<Grasses>& type) { DescribeGroupFields(type.Name("Grasses")); }
 
  protected:
-  std::string_view MemberTag() const override { return "Grass"; }
+  std::string_view MemberTag() const override { return kGrassTag; }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/SceneTags.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ engine::Vector3 RandomTorque(engine::Random& random, float scale) { return rando
 
 engine::SceneObject* ThrowPieceAtPlayer(engine::Scene& scene, engine::Random& random, const engine::SceneObject& piece,
                                         const engine::Vector3& origin, const PieceThrow& how) {
-  const engine::SceneObject* player = scene.FindWithTag("Player");
+  const engine::SceneObject* player = scene.FindWithTag(kPlayerTag);
   if (player == nullptr) return nullptr;
   const engine::Vector3 spawnPoint = origin + engine::Vector3::Up() * how.spawnHeight;
   engine::SceneObject& copy = scene.Instantiate(piece, spawnPoint, engine::Quaternion::Identity());

@@ -6,6 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
+#include "game/SceneTags.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GoldTextEffect.h"
 #include "presentation/LeafVisualEffect.h"
@@ -60,8 +61,8 @@ void SellingZone::OnSetUp() {
 }
 
 void SellingZone::OnTriggerEnter(engine::Collider& other) {
+  if (!IsPlayer(other)) return;
   engine::SceneObject& entering = other.Object();
-  if (!entering.CompareTag("Player")) return;
   if (!isUnlocked) {
     // The visit that pays for the zone never sells: the player comes back
     // once the fire is lit.

@@ -1,14 +1,13 @@
 #include "zones/UpgradeZone.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/SceneTags.h"
 
 namespace game {
 
 namespace {
 
 constexpr double kOpenDelaySeconds = 0.3;
-
-bool IsPlayer(const engine::Collider& other) { return other.Object().CompareTag("Player"); }
 
 }  // namespace
 

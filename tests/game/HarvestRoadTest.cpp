@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "content/StageTestSupport.h"
-#include "game/TraceLines.h"
-#include "runner/Commands.h"
+#include "game/RoadTest.h"
 
 namespace game::testing {
 namespace {
@@ -18,28 +14,16 @@ using Json = nlohmann::json;
 // The road of one piece on the small harvest stage, read from outside
 // through the trace as any check of the game would: the player sweeps a
 // patch of one-hit tufts under a scripted joystick until the bag is full.
-class HarvestRoadTest : public ::testing::Test {
+class HarvestRoadTest : public RoadTest {
  protected:
   std::string Simulate() {
-    runner::SimRequest request;
-    request.stageFile = (root_ / "stages/harvest.json").string();
-    request.scriptFile = (root_ / "stages/scripts/harvest-walk.json").string();
-    request.seconds = 112;
-    request.traceFile = (folder_.Path() / "trace.jsonl").string();
-    request.objectFilters = {"path:Player/Bag Full"};
-    std::ostringstream out;
-    std::ostringstream errors;
-    EXPECT_EQ(runner::SimCommand(request, out, errors), 0) << out.str() << errors.str();
-    return ReadAll(*request.traceFile);
+    return RoadTest::Simulate(
+        {"stages/harvest.json", "stages/scripts/harvest-walk.json", 112, {"path:Player/Bag Full"}});
   }
-
-  const std::filesystem::path root_ = content::testing::SourceRoot();
-  content::testing::StageFolder folder_;
 };
 
 TEST_F(HarvestRoadTest, SweepingAPatchFillsTheBagAndTheBagThenRefuses) {
-  std::ostringstream checked;
-  ASSERT_EQ(runner::CheckCommand((root_ / "stages/harvest.json").string(), checked), 0) << checked.str();
+  ExpectChecked("stages/harvest.json");
 
   const std::string trace = Simulate();
   int pieces = 0;

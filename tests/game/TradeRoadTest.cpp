@@ -1,14 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "content/StageTestSupport.h"
-#include "game/TraceLines.h"
-#include "runner/Commands.h"
+#include "game/RoadTest.h"
 
 namespace game::testing {
 namespace {
@@ -20,27 +16,16 @@ using ::testing::ElementsAre;
 // from outside through the trace: the player sweeps the patch row by row,
 // pays the selling zone's price, sells at the end of every row, takes the
 // buff on the way and buys a bag level through the upgrade popup's button.
-class TradeRoadTest : public ::testing::Test {
+class TradeRoadTest : public RoadTest {
  protected:
   std::string Simulate() {
-    runner::SimRequest request;
-    request.stageFile = (root_ / "stages/trade.json").string();
-    request.scriptFile = (root_ / "stages/scripts/trade-walk.json").string();
-    request.seconds = 155;
-    request.traceFile = (folder_.Path() / "trace.jsonl").string();
-    request.objectFilters = {"path:Canvas/Bag Gauge/Full"};
-    std::ostringstream out;
-    std::ostringstream errors;
-    EXPECT_EQ(runner::SimCommand(request, out, errors), 0) << out.str() << errors.str();
-    return ReadAll(*request.traceFile);
+    return RoadTest::Simulate(
+        {"stages/trade.json", "stages/scripts/trade-walk.json", 155, {"path:Canvas/Bag Gauge/Full"}});
   }
-
-  const std::filesystem::path root_ = content::testing::SourceRoot();
-  content::testing::StageFolder folder_;
 };
 
 // What the trace says, gathered in one pass.
-struct Road {
+struct Milestones {
   std::vector<std::string> unlockCounts;  // the zone's "x{0}" counter
   double unlockedAt = -1;
   std::vector<int> golds;             // every value the game's gold takes
@@ -63,8 +48,8 @@ struct Road {
   int capacity = 0;
 };
 
-Road ReadRoad(const std::string& trace) {
-  Road road;
+Milestones ReadRoad(const std::string& trace) {
+  Milestones road;
   int buffFrame = -1;
   int loopFrame = -2;
   for (const Json& line : TraceLines(trace)) {
@@ -120,9 +105,8 @@ Road ReadRoad(const std::string& trace) {
 }
 
 TEST_F(TradeRoadTest, HarvestSellUpgradeAndBuffEndToEnd) {
-  std::ostringstream checked;
-  ASSERT_EQ(runner::CheckCommand((root_ / "stages/trade.json").string(), checked), 0) << checked.str();
-  const Road road = ReadRoad(Simulate());
+  ExpectChecked("stages/trade.json");
+  const Milestones road = ReadRoad(Simulate());
 
   // The locked zone takes its price of five leaves, one at a time.
   EXPECT_THAT(road.unlockCounts, ElementsAre("x5", "x4", "x3", "x2", "x1", "x0"));
