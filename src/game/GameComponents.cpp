@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "player/PlayerComponents.h"
 #include "presentation/PresentationComponents.h"
+#include "stage/StageComponents.h"
 #include "world/WorldComponents.h"
 #include "zones/ZoneComponents.h"
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterWorldComponents(registry);
   RegisterPresentationComponents(registry);
   RegisterZoneComponents(registry);
+  RegisterStageComponents(registry);
 }
 
 }  // namespace game

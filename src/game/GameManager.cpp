@@ -316,6 +316,14 @@ bool GameManager::ShouldGiveRewardOnGrassDestroyed() {
 void GameManager::EndGame() {
   if (!getKey) return;
   engine::SetActive(resultPopup, true);
+  RecordStageEnd();
+}
+
+// A stage ends once, however often content asks.
+void GameManager::RecordStageEnd() {
+  if (stageEndRecorded_) return;
+  stageEndRecorded_ = true;
+  GetEngine().GetJournal().Record({"stageEnd", {}});
 }
 
 void GameManager::OpenSettingPopup() {

@@ -92,6 +92,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   // True on every second call: every second tuft cut down gives a piece.
   bool ShouldGiveRewardOnGrassDestroyed();
+  // With the key, shows the result popup and reports the stage's end, once.
   void EndGame();
   void OpenSettingPopup();
 
@@ -135,6 +136,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
   // Only what fills the bag can be consumed or donated as pieces.
   int* BagCounterOf(PieceType type);
   void SetGoldText(int value);
+  void RecordStageEnd();
   void UpdateLocks();
   void UpdateWeaponPanel();
   void UpdateCounters();
@@ -150,6 +152,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
   int gold_ = 0;
   int grassRemoveCount_ = 0;
   int goldAmountTemp_ = 0;
+  bool stageEndRecorded_ = false;
   engine::TweenHandle goldCountTween_;
   std::array<engine::TweenHandle, kGaugeTweenSlots> gaugeTweens_;
   std::size_t nextGaugeTween_ = 0;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterStageComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
