@@ -25,7 +25,8 @@ void WaterFlow::OnSetUp() {
 
 void WaterFlow::OnFrame() {
   currentOffset_ += flowSpeed * GetTime().DeltaTime();
-  if (engine::MeshRenderer* renderer = surface_.Get()) renderer->Material().SetTextureOffset(kNormalMap, currentOffset_);
+  if (engine::MeshRenderer* renderer = surface_.Get())
+    renderer->Material().SetTextureOffset(kNormalMap, currentOffset_);
 }
 
 }  // namespace game

@@ -62,13 +62,13 @@ std::string BridgeStage(const BridgeSetup& setup) {
     {"type": "BridgeBuilderZone", "countText": "#count", "resourceTargetPoint": "#landing",
      "woodEffectPrefab": "#wood", "blockEffectPrefab": "#leaf", "buildPopEffectPrefab": "#burst",
      "buildEffect": "#dust", "bridgePieces": )" +
-                   PieceList(setup.pieces) + signs + setup.zone + R"(}], "children": [
+                       PieceList(setup.pieces) + signs + setup.zone + R"(}], "children": [
       {"name": "Landing", "id": "landing", "position": [0, 0, 2]},
       {"name": "Dust", "id": "dust"},
       {"name": "Count", "id": "count", "components": [{"type": "TextLabel"}]})" +
-                   signObjects + R"(]},
+                       signObjects + R"(]},
   {"name": "Bridge", "children": [)" +
-                   pieces + R"(]},
+                       pieces + R"(]},
   {"name": "Player", "id": "player", "tag": "Player", "position": [0, 1, 0],
    "components": [{"type": "CharacterMover"}]}
 ])",
