@@ -12,14 +12,12 @@
 #include "game/GameStage.h"
 #include "presentation/LeafVisualEffect.h"
 #include "zones/BridgeBuilderZone.h"
+#include "zones/ZoneVisitTest.h"
 
 namespace game::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-const engine::Vector3 kOutside{0, 1, 0};
-const engine::Vector3 kInside{10, 1, 0};
 
 struct BridgeSetup {
   // Ids of the bridge's parts, in order; "null" leaves a hole in the list.
@@ -80,52 +78,22 @@ std::string BridgeStage(const BridgeSetup& setup) {
        {"name": "Burst", "id": "burst", "components": [{"type": "ParticleEffect", "looping": true}]}], )");
 }
 
-class BridgeBuilderZoneTest : public GameStageTest {
+class BridgeBuilderZoneTest : public ZoneVisitTest {
  protected:
   void Start(const BridgeSetup& setup = {}) {
     Load(BridgeStage(setup));
     RunFrames(1);
   }
-  GameManager& Game() { return *GameManager::Instance(); }
   BridgeBuilderZone& Zone() { return Get<BridgeBuilderZone>("Zone"); }
-  void Collect(PieceType type, int count) {
-    for (int i = 0; i < count; ++i) Game().CollectPiece(type);
-  }
-  void MovePlayer(const engine::Vector3& to) {
-    Find("Player").GetTransform().SetPosition(to);
-    RunFrames(1);
-  }
-  void Enter() { MovePlayer(kInside); }
-  void Leave() { MovePlayer(kOutside); }
   std::string CountText() { return Get<engine::TextLabel>("Zone/Count").text; }
-  bool Shown(std::string_view path) { return Find(path).ActiveSelf(); }
   std::string PiecePath(int index) { return "Bridge/Piece" + std::to_string(index); }
   engine::Vector3 PieceScale(int index) { return Find(PiecePath(index)).GetTransform().LocalScale(); }
-  double Now() { return engine_.GetTime().Now(); }
   std::vector<double> BuildSoundTimes() {
     std::vector<double> times;
     for (const engine::AudioEvent& event : engine_.GetAudio().Recorder()->Events()) {
       if (event.kind == engine::AudioEventKind::Start && event.clip == "build") times.push_back(event.time);
     }
     return times;
-  }
-  template <class T>
-  std::vector<T*> Live() {
-    std::vector<T*> found;
-    for (engine::SceneObject* root : engine_.GetScene().Roots()) {
-      for (T* component : root->GetComponentsInChildren<T>()) found.push_back(component);
-    }
-    return found;
-  }
-  // Runs until `done` holds and gives the seconds it took (or -1 past `limit`).
-  template <class Done>
-  double SecondsUntil(const Done& done, double limit = 3) {
-    const double start = Now();
-    while (!done()) {
-      if (Now() - start > limit) return -1;
-      RunFrames(1);
-    }
-    return Now() - start;
   }
   // Pays the whole price of a fresh zone in one visit and runs to the frame
   // in which the first part shows.
