@@ -12,10 +12,7 @@ constexpr const char* kNormalMap = "_BumpMap";
 }  // namespace
 
 void WaterFlow::Describe(engine::ComponentTypeBuilder<WaterFlow>& type) {
-  type.Name("WaterFlow")
-      .Field("flowSpeed", &WaterFlow::flowSpeed)
-      .State("currentOffset", &WaterFlow::currentOffset_)
-      .State("mat", &WaterFlow::surface_);
+  type.Name("WaterFlow").Field("flowSpeed", &WaterFlow::flowSpeed).State("currentOffset", &WaterFlow::currentOffset_);
 }
 
 void WaterFlow::OnSetUp() {

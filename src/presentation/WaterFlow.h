@@ -23,6 +23,7 @@ class WaterFlow : public engine::ComponentOf<WaterFlow> {
  private:
   // The offset grows without wrapping; the texture repeats anyway.
   engine::Vector2 currentOffset_;
+  // Its renderer, which holds the surface's own material.
   engine::Ref<engine::MeshRenderer> surface_;
 };
 
