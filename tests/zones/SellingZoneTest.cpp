@@ -9,15 +9,13 @@
 #include "game/GameStage.h"
 #include "presentation/LeafVisualEffect.h"
 #include "zones/SellingZone.h"
+#include "zones/ZoneVisitTest.h"
 
 namespace game::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-const engine::Vector3 kOutside{0, 1, 0};
-const engine::Vector3 kInside{10, 1, 0};
 
 // A zone at x = 10 with its signs, a player that is moved in and out, the
 // pools of flying tokens and a gain label. `zone` adds to the zone's fields.
@@ -62,34 +60,17 @@ struct Step {
 
 void PrintTo(const Step& step, std::ostream* out) { *out << "{" << step.block << " block, " << step.wood << " wood}"; }
 
-class SellingZoneTest : public GameStageTest {
+class SellingZoneTest : public ZoneVisitTest {
  protected:
   void Start(const std::string& zone) {
     Load(SellingStage(zone));
     RunFrames(1);
   }
-  GameManager& Game() { return *GameManager::Instance(); }
   SellingZone& Zone() { return Get<SellingZone>("Zone"); }
-  void Collect(PieceType type, int count) {
-    for (int i = 0; i < count; ++i) Game().CollectPiece(type);
-  }
-  void MovePlayer(const engine::Vector3& to) {
-    Find("Player").GetTransform().SetPosition(to);
-    RunFrames(1);
-  }
-  void Enter() { MovePlayer(kInside); }
-  void Leave() { MovePlayer(kOutside); }
   // Tokens in flight, out of the pools.
-  int FlyingTokens() {
-    int flying = 0;
-    for (engine::SceneObject* root : engine_.GetScene().Roots()) {
-      flying += static_cast<int>(root->GetComponentsInChildren<LeafVisualEffect>().size());
-    }
-    return flying;
-  }
+  int FlyingTokens() { return static_cast<int>(Live<LeafVisualEffect>().size()); }
   int Bag() { return Game().GetPieceCount(PieceType::Block) + Game().GetPieceCount(PieceType::Wood); }
   std::string CountText() { return Get<engine::TextLabel>("Zone/Sign/Count").text; }
-  bool Shown(std::string_view path) { return Find(path).ActiveSelf(); }
   int PayoutSounds() {
     int count = 0;
     for (const engine::AudioEvent& event : engine_.GetAudio().Recorder()->Events()) {
@@ -115,16 +96,6 @@ class SellingZoneTest : public GameStageTest {
     }
     return steps;
   }
-  // Runs until `done` holds and gives the seconds it took (or -1 past `limit`).
-  template <class Done>
-  double SecondsUntil(const Done& done, double limit = 3) {
-    const double start = engine_.GetTime().Now();
-    while (!done()) {
-      if (engine_.GetTime().Now() - start > limit) return -1;
-      RunFrames(1);
-    }
-    return engine_.GetTime().Now() - start;
-  }
 };
 
 struct SaleCase {
@@ -134,9 +105,7 @@ struct SaleCase {
 };
 
 TEST_F(SellingZoneTest, ASaleTakesAtMostTenStepsBlockFirstAndPaysOneGoldAPieceAtTheEnd) {
-  const auto ones = [](int count, Step step) {
-    return std::vector<Step>(static_cast<std::size_t>(count), step);
-  };
+  const auto ones = [](int count, Step step) { return std::vector<Step>(static_cast<std::size_t>(count), step); };
   std::vector<SaleCase> cases{
       {3, 4, ones(3, {1, 0})},
       {25, 0, ones(5, {3, 0})},

@@ -1,0 +1,28 @@
+#include "presentation/PlayTimeDisplay.h"
+
+#include <cmath>
+
+#include "engine/core/GameTime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/FormatText.h"
+
+namespace game {
+
+void PlayTimeDisplay::Describe(engine::ComponentTypeBuilder<PlayTimeDisplay>& type) {
+  type.Name("PlayTimeDisplay")
+      .State("playTimeText", &PlayTimeDisplay::playTimeText_)
+      .State("elapsedTime", &PlayTimeDisplay::elapsedTime_);
+}
+
+void PlayTimeDisplay::OnSetUp() { playTimeText_ = Object().GetComponent<engine::TextLabel>(); }
+
+void PlayTimeDisplay::OnFrame() {
+  elapsedTime_ += GetTime().DeltaTime();
+  engine::TextLabel* label = playTimeText_.Get();
+  if (label == nullptr) return;
+  const auto minutes = static_cast<int>(std::floor(elapsedTime_ / 60.0f));
+  const auto seconds = static_cast<int>(std::floor(std::fmod(elapsedTime_, 60.0f)));
+  label->SetText(engine::FormatText("Time: {0}:{1:00}", minutes, seconds));
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// Scrolls the normal map of a water surface. The surface gets its own
+// material, so other surfaces sharing the water's material stay still.
+class WaterFlow : public engine::ComponentOf<WaterFlow> {
+ public:
+  static void Describe(engine::ComponentTypeBuilder<WaterFlow>& type);
+
+  engine::Vector2 flowSpeed{0.1f, 0.05f};  // texture units per second
+
+  const engine::Vector2& CurrentOffset() const { return currentOffset_; }
+
+ protected:
+  void OnSetUp() override;
+  void OnFrame() override;
+
+ private:
+  // The offset grows without wrapping; the texture repeats anyway.
+  engine::Vector2 currentOffset_;
+  // Its renderer, which holds the surface's own material.
+  engine::Ref<engine::MeshRenderer> surface_;
+};
+
+}  // namespace game
