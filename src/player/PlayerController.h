@@ -39,8 +39,6 @@ class PlayerController : public engine::ComponentOf<PlayerController> {
 
   bool HasTarget() const { return hasTarget_; }
   bool IsAttacking() const { return isAttacking_; }
-  bool IsPlayingFoundMoneybag() const { return isPlayingFoundMoneybag_; }
-  const engine::Vector3& Velocity() const { return velocity_; }
   const std::vector<engine::Ref<engine::SceneObject>>& AttackableBlocks() const { return attackableBlocks_.Entries(); }
 
  protected:
