@@ -14,7 +14,6 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/VibrationDevice.h"
 #include "engine/input/VirtualJoystick.h"
-#include "engine/math/Trigonometry.h"
 #include "game/GameManager.h"
 #include "runner/ComponentCatalog.h"
 #include "world/Grass.h"
@@ -37,45 +36,6 @@ constexpr float kFrameTime = 1.0f / 30.0f;
 // Rows of the player's walk, far enough apart that each cuts its own strip.
 constexpr float kRowSpacing = 2.5f;
 constexpr float kReached = 0.5f;
-
-// The wind over a patch: one gust swaying every tuft of it, either the
-// tuft itself twisting about its upright axis (its trigger turns with it but
-// keeps its shape) or the bare "Blades" child under it bending.
-class Wind : public engine::ComponentOf<Wind> {
- public:
-  static void Describe(engine::ComponentTypeBuilder<Wind>& type) {
-    type.Name("Wind")
-        .Field("degrees", &Wind::degrees)
-        .Field("rate", &Wind::rate)
-        .Field("phase", &Wind::phase)
-        .Field("twistTufts", &Wind::twistTufts);
-  }
-
-  float degrees = 8;
-  float rate = 2;  // radians a second
-  float phase = 0;
-  bool twistTufts = false;
-
- protected:
-  void OnFrame() override {
-    // Taken at the first frame, once every tuft has been turned at set-up.
-    if (swaying_.empty()) FindSwaying();
-    const float angle = degrees * engine::Sin(rate * static_cast<float>(GetTime().Now()) + phase);
-    const engine::Quaternion gust =
-        engine::Quaternion::AngleAxis(angle, twistTufts ? Vector3::Up() : Vector3::Forward());
-    for (const auto& [transform, rest] : swaying_) transform->SetLocalRotation(rest * gust);
-  }
-
- private:
-  void FindSwaying() {
-    for (engine::SceneObject* tuft : Object().Children()) {
-      engine::SceneObject& swaying = twistTufts ? *tuft : *tuft->Children().front();
-      swaying_.emplace_back(&swaying.GetTransform(), swaying.GetTransform().LocalRotation());
-    }
-  }
-
-  std::vector<std::pair<engine::Transform*, engine::Quaternion>> swaying_;
-};
 
 // Devices that keep nothing: the recording ones would allocate for every
 // sound and buzz, which is the test harness's cost, not the game's.
@@ -158,29 +118,40 @@ Json Templates() {
 }
 
 // A tuft as a stage author makes one: an upright trigger, its look, the
-// grass that two hits cut down, and the blades the wind bends.
-Json Tuft(const std::string& patch, int column, int row) {
+// grass that two hits cut down, and its sway in the wind: either the tuft
+// itself twisting about its upright axis (its trigger turns with it but
+// keeps its shape) or the bare "Blades" child under it.
+Json Tuft(const std::string& patch, int column, int row, bool twistTufts) {
   const std::string id = patch + "-" + std::to_string(column) + "-" + std::to_string(row);
   const float x = (static_cast<float>(column) + 0.5f) * kSpacing - kPatchSide * 0.5f;
   const float z = (static_cast<float>(row) + 0.5f) * kSpacing - kPatchSide * 0.5f;
+  const Json sway = {{"type", "GrassSway"}, {"swayAmount", 8}, {"swaySpeed", 2}};
+  Json components = Json::array({{{"type", "CapsuleCollider"},
+                                  {"isTrigger", true},
+                                  {"radius", 0.15},
+                                  {"height", 1},
+                                  {"center", {0, 0.5, 0}}},
+                                 {{"type", "MeshFilter"}, {"mesh", "tuft"}},
+                                 {{"type", "MeshRenderer"}, {"material", "grass"}},
+                                 {{"type", "Grass"},
+                                  {"Parent", "#" + id},
+                                  {"limitLevel", 0},
+                                  {"maxHealth", 2},
+                                  {"smallBlockPrefab", "#leafPiece"},
+                                  {"pieceType", "Block"}}});
+  Json blades = {{"name", "Blades"}};
+  // After the Grass, whose set-up turns the tuft at random first.
+  if (twistTufts) {
+    components.push_back(sway);
+  } else {
+    blades["components"] = Json::array({sway});
+  }
   return {{"name", "Tuft"},
           {"id", id},
           {"tag", "Grass"},
           {"position", {x, 0, z}},
-          {"components", Json::array({{{"type", "CapsuleCollider"},
-                                       {"isTrigger", true},
-                                       {"radius", 0.15},
-                                       {"height", 1},
-                                       {"center", {0, 0.5, 0}}},
-                                      {{"type", "MeshFilter"}, {"mesh", "tuft"}},
-                                      {{"type", "MeshRenderer"}, {"material", "grass"}},
-                                      {{"type", "Grass"},
-                                       {"Parent", "#" + id},
-                                       {"limitLevel", 0},
-                                       {"maxHealth", 2},
-                                       {"smallBlockPrefab", "#leafPiece"},
-                                       {"pieceType", "Block"}}})},
-          {"children", Json::array({{{"name", "Blades"}}})}};
+          {"components", components},
+          {"children", Json::array({blades})}};
 }
 
 // Centred on its place, so a quarter turn at set-up keeps the field whole.
@@ -188,14 +159,12 @@ Json Patch(int patchX, int patchZ, bool twistTufts) {
   const std::string patch = "tuft-" + std::to_string(patchX) + "-" + std::to_string(patchZ);
   Json tufts = Json::array();
   for (int i = 0; i < kTuftsPerPatchSide; ++i) {
-    for (int j = 0; j < kTuftsPerPatchSide; ++j) tufts.push_back(Tuft(patch, i, j));
+    for (int j = 0; j < kTuftsPerPatchSide; ++j) tufts.push_back(Tuft(patch, i, j, twistTufts));
   }
-  const float phase = 0.9f * static_cast<float>(patchX) + 0.4f * static_cast<float>(patchZ);
   return {{"name", "Patch"},
           {"position",
            {(static_cast<float>(patchX) + 0.5f) * kPatchSide, 0, (static_cast<float>(patchZ) + 0.5f) * kPatchSide}},
-          {"components",
-           Json::array({{{"type", "Grasses"}}, {{"type", "Wind"}, {"phase", phase}, {"twistTufts", twistTufts}}})},
+          {"components", Json::array({{{"type", "Grasses"}}})},
           {"children", tufts}};
 }
 
@@ -280,7 +249,6 @@ class HarvestRun {
   explicit HarvestRun(bool twistTufts) : engine_(QuietDevices()) {
     engine_.GetLog().SetEchoToStandardError(false);
     runner::RegisterStageComponents(registry_);
-    registry_.Add<Wind>();
     content::ErrorList errors("field.json");
     auto plan = content::ReadStagePlan(FieldStage(twistTufts), ".", registry_, errors);
     if (!plan) {
@@ -357,7 +325,7 @@ class HarvestRun {
   std::vector<engine::SceneObject*> tufts_;
 };
 
-// Argument 0: the blades bend; 1: the tufts, triggers and all, twist.
+// Argument 0: the blades sway; 1: the tufts, triggers and all, twist.
 void BM_HarvestingASwayingFieldOfTenThousandTufts(benchmark::State& state) {
   HarvestRun run(state.range(0) != 0);
   if (!run.Ready()) {

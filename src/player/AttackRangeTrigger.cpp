@@ -5,7 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
 #include "game/SceneTags.h"
-#include "world/Block.h"
 #include "world/Grass.h"
 #include "world/Ore.h"
 #include "world/Tree.h"
@@ -20,17 +19,6 @@ constexpr float kBuffRadiusFactor = 1.5f;
 constexpr float kLargestBuffRadius = 2.5f;
 constexpr float kBaseCentreHeight = 0.5f;
 constexpr float kCentreHeightPerLevel = 0.3f;
-
-bool IsHarvestableTag(const engine::SceneObject& object) {
-  return object.CompareTag(kBlockTag) || object.CompareTag(kGrassTag) ||
-         object.CompareTag(kTreeTag) || object.CompareTag(kOreTag);
-}
-
-// A block is hit through a tagged child; the block itself is its parent.
-bool IsPartOfBlock(const engine::SceneObject& object) {
-  const engine::SceneObject* parent = object.Parent();
-  return parent != nullptr && parent->GetComponent<Block>() != nullptr;
-}
 
 }  // namespace
 
@@ -84,7 +72,7 @@ void AttackRangeTrigger::OnTriggerEnter(engine::Collider& other) {
 void AttackRangeTrigger::OnTriggerLeave(engine::Collider& other) {
   engine::SceneObject& object = other.Object();
   PlayerAttack* attack = playerAttack_.Get();
-  if (attack != nullptr && IsHarvestableTag(object)) attack->RemoveFromAttackRange(object);
+  if (attack != nullptr && HasHarvestableTag(object)) attack->RemoveFromAttackRange(object);
 }
 
 bool AttackRangeTrigger::IsWorthRegistering(const engine::SceneObject& object) const {
@@ -93,9 +81,9 @@ bool AttackRangeTrigger::IsWorthRegistering(const engine::SceneObject& object) c
     const GameManager* game = GameManager::Instance();
     return grass != nullptr && game != nullptr && game->weaponLevel >= grass->limitLevel;
   }
-  if (object.CompareTag(kOreTag)) return PlayerAttack::Living<Ore>(object) != nullptr;
-  if (object.CompareTag(kTreeTag)) return PlayerAttack::Living<Tree>(object) != nullptr;
-  return object.CompareTag(kBlockTag) && IsPartOfBlock(object);
+  if (object.CompareTag(kOreTag)) return AttackTargets::Living<Ore>(object) != nullptr;
+  if (object.CompareTag(kTreeTag)) return AttackTargets::Living<Tree>(object) != nullptr;
+  return object.CompareTag(kBlockTag) && AttackTargets::BlockOf(object) != nullptr;
 }
 
 }  // namespace game

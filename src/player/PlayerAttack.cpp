@@ -30,16 +30,6 @@ constexpr int kHitVibrationMilliseconds = 5;
 constexpr float kDamageDelaySeconds = 0.05f;
 constexpr float kBuffHitSeconds = 0.1f;
 
-// A destroyed object counts as missing from the moment it is destroyed.
-bool IsGone(const engine::Ref<engine::SceneObject>& entry) {
-  const engine::SceneObject* object = entry.Get();
-  return object == nullptr || object->IsPendingDestroy();
-}
-
-bool IsGoneOrHidden(const engine::Ref<engine::SceneObject>& entry) {
-  return IsGone(entry) || !entry->ActiveInHierarchy();
-}
-
 // A weapon level beyond the table hits as hard as the table's last weapon.
 int WeaponDamage(const GameManager& game) {
   const std::vector<int>& damage = game.weaponDamage;
@@ -73,7 +63,7 @@ void PlayerAttack::Describe(engine::ComponentTypeBuilder<PlayerAttack>& type) {
       .Traced("isAttacking")
       .State("attackInProgress", &PlayerAttack::attackInProgress_)
       .Traced("attackInProgress")
-      .State("attackableBlocks", &PlayerAttack::attackableBlocks_)
+      .State("attackableBlocks", &PlayerAttack::AttackableBlocks)
       .Traced("attackableBlocks")
       .Field("axes", &PlayerAttack::axes)
       .Field("axeEffects", &PlayerAttack::axeEffects)
@@ -85,15 +75,9 @@ void PlayerAttack::Describe(engine::ComponentTypeBuilder<PlayerAttack>& type) {
 
 void PlayerAttack::OnSetUp() { animator_ = Object().GetComponent<engine::Animator>(); }
 
-void PlayerAttack::AddToAttackRange(engine::SceneObject& target) {
-  if (std::find(attackableBlocks_.begin(), attackableBlocks_.end(), engine::Ref(target)) == attackableBlocks_.end()) {
-    attackableBlocks_.emplace_back(target);
-  }
-}
+void PlayerAttack::AddToAttackRange(engine::SceneObject& target) { attackableBlocks_.Add(target); }
 
-void PlayerAttack::RemoveFromAttackRange(engine::SceneObject& target) {
-  std::erase(attackableBlocks_, engine::Ref(target));
-}
+void PlayerAttack::RemoveFromAttackRange(engine::SceneObject& target) { attackableBlocks_.Remove(target); }
 
 void PlayerAttack::Hit() { HitSequence(HitMode::Ordinary); }
 
@@ -112,12 +96,12 @@ void PlayerAttack::UpdateWeaponVisual(int weaponLevel) {
 }
 
 void PlayerAttack::OnFrame() {
-  RemoveGoneTargets();
+  attackableBlocks_.RemoveGoneAndHidden();
   const GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   UpdateWeaponVisual(game->weaponLevel);
   if (!CanStartAttack(*game)) return;
-  engine::SceneObject& target = *attackableBlocks_.front();
+  engine::SceneObject& target = *attackableBlocks_.Entries().front();
   if (game->isBuffActive) {
     BuffAttack(target);
   } else if (!attackInProgress_) {
@@ -125,25 +109,13 @@ void PlayerAttack::OnFrame() {
   }
 }
 
-void PlayerAttack::RemoveGoneTargets() { std::erase_if(attackableBlocks_, IsGoneOrHidden); }
-
-void PlayerAttack::RemoveDestroyedTargets() { std::erase_if(attackableBlocks_, IsGone); }
-
-// A dead tuft or a block counts whatever its state; a tree or a rock only
-// while it has health.
 bool PlayerAttack::HasValidTarget() {
-  RemoveGoneTargets();
-  return std::any_of(attackableBlocks_.begin(), attackableBlocks_.end(),
-                     [](const engine::Ref<engine::SceneObject>& entry) {
-                       const engine::SceneObject& object = *entry;
-                       if (object.CompareTag(kBlockTag) || object.CompareTag(kGrassTag)) return true;
-                       if (object.CompareTag(kTreeTag)) return Living<Tree>(object) != nullptr;
-                       return object.CompareTag(kOreTag) && Living<Ore>(object) != nullptr;
-                     });
+  attackableBlocks_.RemoveGoneAndHidden();
+  return attackableBlocks_.AnyWorthAttacking();
 }
 
 bool PlayerAttack::CanStartAttack(const GameManager& game) const {
-  return !attackableBlocks_.empty() && !isAttacking && !game.IsBagFull();
+  return !attackableBlocks_.Empty() && !isAttacking && !game.IsBagFull();
 }
 
 // One frame of preparation, then the kind of the attack follows the target
@@ -187,12 +159,12 @@ void PlayerAttack::BuffHit() {
 // Every target of one impact is hit in the same frame.
 void PlayerAttack::HitSequence(HitMode mode) {
   VibrateForHit();
-  RemoveDestroyedTargets();
+  attackableBlocks_.RemoveGone();
   const GameManager* game = GameManager::Instance();
   // A hit may destroy what comes later in the order, so each is looked at
   // again when its turn comes.
   for (const engine::Ref<engine::SceneObject>& target : TargetsFromRightToLeft()) {
-    if (IsGone(target)) continue;
+    if (AttackTargets::IsGone(target)) continue;
     if (mode == HitMode::Ore) {
       HitOreRock(*target);
     } else if (game != nullptr) {
@@ -201,47 +173,25 @@ void PlayerAttack::HitSequence(HitMode mode) {
   }
 }
 
-// By the direction of each target as seen from the character, projected on
-// its right: the rightmost first. Targets level with one another keep the
-// order they were registered in.
 const std::vector<engine::Ref<engine::SceneObject>>& PlayerAttack::TargetsFromRightToLeft() {
-  const engine::Vector3 right = GetTransform().Right();
-  const engine::Vector3 centre = GetTransform().Position();
-  placedTargets_.clear();
-  for (const engine::Ref<engine::SceneObject>& entry : attackableBlocks_) {
-    if (IsGone(entry)) continue;
-    const engine::Vector3 direction = (entry->GetTransform().Position() - centre).Normalized();
-    placedTargets_.push_back({engine::Vector3::Dot(direction, right), placedTargets_.size(), entry});
-  }
-  // A stable sort would take a buffer every swing; the registration order
-  // breaks ties instead.
-  std::sort(placedTargets_.begin(), placedTargets_.end(), [](const PlacedTarget& a, const PlacedTarget& b) {
-    if (a.lateral != b.lateral) return a.lateral > b.lateral;
-    return a.registered < b.registered;
-  });
-  hitOrder_.clear();
-  for (const PlacedTarget& entry : placedTargets_) hitOrder_.push_back(entry.target);
-  return hitOrder_;
+  return attackableBlocks_.FromRightToLeft(GetTransform());
 }
 
 void PlayerAttack::HitOrdinary(engine::SceneObject& target, const GameManager& game) {
   if (target.CompareTag(kBlockTag)) {
-    engine::SceneObject* parent = target.Parent();
-    if (Block* block = parent != nullptr ? parent->GetComponent<Block>() : nullptr) {
-      block->TakeDamage(WeaponDamage(game), kDamageDelaySeconds);
-    }
+    if (Block* block = AttackTargets::BlockOf(target)) block->TakeDamage(WeaponDamage(game), kDamageDelaySeconds);
   } else if (target.CompareTag(kGrassTag)) {
     Grass* grass = target.GetComponent<Grass>();
     if (grass == nullptr || game.weaponLevel < grass->limitLevel || grass->die) return;
     PlaySound(kGrassHitSound);
     grass->TakeDamage(WeaponDamage(game), kDamageDelaySeconds);
   } else if (target.CompareTag(kTreeTag)) {
-    if (Tree* tree = Living<Tree>(target)) tree->TakeDamage();
+    if (Tree* tree = AttackTargets::Living<Tree>(target)) tree->TakeDamage();
   }
 }
 
 void PlayerAttack::HitOreRock(engine::SceneObject& target) {
-  Ore* ore = target.CompareTag(kOreTag) ? Living<Ore>(target) : nullptr;
+  Ore* ore = target.CompareTag(kOreTag) ? AttackTargets::Living<Ore>(target) : nullptr;
   if (ore == nullptr) return;
   PlaySound(kOreHitSound);
   ore->TakeDamage();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "player/AttackTargets.h"
 
 namespace game {
 
@@ -18,16 +18,6 @@ class GameManager;
 class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
  public:
   static void Describe(engine::ComponentTypeBuilder<PlayerAttack>& type);
-
-  // What an attack hits, by tag: grass tufts, trees, ore rocks, and the
-  // tagged child of a block.
-
-  // A tree or a rock that can be hit now; null while it regrows.
-  template <class Harvestable>
-  static Harvestable* Living(const engine::SceneObject& object) {
-    Harvestable* harvestable = object.GetComponent<Harvestable>();
-    return harvestable != nullptr && harvestable->Health() > 0 ? harvestable : nullptr;
-  }
 
   // Written from outside by the buff, so an animating swing stops blocking.
   bool isAttacking = false;
@@ -45,7 +35,7 @@ class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
   void UpdateWeaponVisual(int weaponLevel);
 
   bool AttackInProgress() const { return attackInProgress_; }
-  const std::vector<engine::Ref<engine::SceneObject>>& AttackableBlocks() const { return attackableBlocks_; }
+  const std::vector<engine::Ref<engine::SceneObject>>& AttackableBlocks() const { return attackableBlocks_.Entries(); }
   // The order in which an impact now would hit the registered targets, in a
   // list kept between impacts (valid until the next call).
   const std::vector<engine::Ref<engine::SceneObject>>& TargetsFromRightToLeft();
@@ -57,8 +47,6 @@ class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
  private:
   enum class HitMode { Ordinary, Ore };
 
-  void RemoveGoneTargets();
-  void RemoveDestroyedTargets();
   bool HasValidTarget();
   bool CanStartAttack(const GameManager& game) const;
   engine::Routine DelayedAttack(engine::Ref<engine::SceneObject> target);
@@ -70,14 +58,7 @@ class PlayerAttack : public engine::ComponentOf<PlayerAttack> {
 
   engine::Ref<engine::Animator> animator_;
   bool attackInProgress_ = false;
-  std::vector<engine::Ref<engine::SceneObject>> attackableBlocks_;
-  struct PlacedTarget {
-    float lateral;
-    std::size_t registered;
-    engine::Ref<engine::SceneObject> target;
-  };
-  std::vector<PlacedTarget> placedTargets_;
-  std::vector<engine::Ref<engine::SceneObject>> hitOrder_;
+  AttackTargets attackableBlocks_;
 };
 
 }  // namespace game

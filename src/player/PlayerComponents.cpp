@@ -3,7 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "player/AttackRangeTrigger.h"
 #include "player/Bag.h"
+#include "player/ControllerRangeTrigger.h"
 #include "player/PlayerAttack.h"
+#include "player/PlayerController.h"
 #include "player/PlayerMovement.h"
 #include "player/SmallBlock.h"
 
@@ -15,6 +17,8 @@ void RegisterPlayerComponents([[maybe_unused]] engine::ComponentRegistry& regist
   registry.Add<Bag>();
   registry.Add<PlayerAttack>();
   registry.Add<AttackRangeTrigger>();
+  registry.Add<PlayerController>();
+  registry.Add<ControllerRangeTrigger>();
 }
 
 }  // namespace game

@@ -1,27 +1,20 @@
 #include "player/PlayerMovement.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "engine/Engine.h"
 #include "engine/core/GameTime.h"
-#include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/GameManager.h"
+#include "player/CharacterMotion.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kDeadZone = 0.1f;
-constexpr float kZeroDirection = 1e-5f;
 constexpr float kAttackSpeedFactor = 0.8f;
 constexpr float kBuffSpeed = 5.0f;
-constexpr float kTurnRate = 10.0f;
-// Keeps the character pressed to the ground once it has landed.
-constexpr float kGroundedFallSpeed = -2.0f;
-constexpr float kZeroFlatForward = 1e-10f;
 
 }  // namespace
 
@@ -68,7 +61,7 @@ void PlayerMovement::OnFrame() {
     // still falls.
     if (const GameManager* game = GameManager::Instance()) Walk(*game);
   }
-  Fall();
+  Fall(controller_.Get(), velocity_, gravity, GetTime().DeltaTime());
 }
 
 void PlayerMovement::Walk(const GameManager& game) {
@@ -76,22 +69,19 @@ void PlayerMovement::Walk(const GameManager& game) {
   if (buff != currentBuffState_) ApplyBuffBox(buff);
   ShowFullBagMark(game);
 
-  const engine::VirtualJoystick* stick = joystick.Get();
-  const float h = stick != nullptr ? stick->Horizontal() : 0.0f;
-  const float v = stick != nullptr ? stick->Vertical() : 0.0f;
-  const float deflection = std::sqrt(h * h + v * v);
+  const StickReading stick = StickReading::Of(joystick.Get());
   engine::Animator* animator = animator_.Get();
   const bool inAttack = animator != nullptr && animator->IsInState("Attack");
-  const bool walking = deflection >= kDeadZone;
+  const bool walking = stick.Pushed();
   // While the buff runs its own animation plays, so walking is not shown.
   if (!buff && animator != nullptr) animator->SetBool("Move", walking && !inAttack);
   if (!walking) return;
 
-  const engine::Vector3 heading{h, 0.0f, v};
-  const engine::Vector3 direction = deflection > kZeroDirection ? heading / deflection : engine::Vector3::Zero();
   const float dt = GetTime().DeltaTime();
-  if (engine::CharacterMover* mover = controller_.Get()) mover->Move(direction * (WalkSpeed(game, inAttack) * dt));
-  TurnTowards(heading);
+  if (engine::CharacterMover* mover = controller_.Get()) {
+    mover->Move(stick.Direction() * (WalkSpeed(game, inAttack) * dt));
+  }
+  TurnTowards(GetTransform(), stick.Heading(), dt);
 }
 
 void PlayerMovement::ApplyBuffBox(bool buffActive) {
@@ -112,24 +102,6 @@ float PlayerMovement::WalkSpeed(const GameManager& game, bool inAttack) const {
   return inAttack ? speed * kAttackSpeedFactor : speed;
 }
 
-void PlayerMovement::TurnTowards(const engine::Vector3& heading) {
-  engine::Transform& transform = GetTransform();
-  const engine::Quaternion target = engine::Quaternion::LookRotation(heading, engine::Vector3::Up());
-  transform.SetRotation(engine::Quaternion::Slerp(transform.Rotation(), target, GetTime().DeltaTime() * kTurnRate));
-}
-
-void PlayerMovement::Fall() {
-  engine::CharacterMover* mover = controller_.Get();
-  if (mover == nullptr) return;
-  if (!mover->IsGrounded()) {
-    const float dt = GetTime().DeltaTime();
-    velocity_.y += gravity * dt;
-    mover->Move(velocity_ * dt);
-  } else if (velocity_.y < 0.0f) {
-    velocity_.y = kGroundedFallSpeed;
-  }
-}
-
 void PlayerMovement::UpdateWeaponVisual(int weaponLevel) {
   for (std::size_t i = 0; i < WeaponGets.size(); ++i) {
     if (engine::SceneObject* visual = WeaponGets[i].Get()) {
@@ -143,16 +115,7 @@ void PlayerMovement::PlayFoundMoneybagAnimation(int num) {
   UpdateWeaponVisual(num);
   PlayState("GetBox");
   isPlayingFoundMoneybag_ = true;
-  FaceCamera();
-}
-
-void PlayerMovement::FaceCamera() {
-  const engine::Camera* camera = mainCamera_.Get();
-  if (camera == nullptr) return;
-  engine::Vector3 forward = camera->GetTransform().Forward();
-  forward.y = 0.0f;
-  if (forward.SqrLength() < kZeroFlatForward) return;
-  GetTransform().SetRotation(engine::Quaternion::LookRotation({-forward.x, 0.0f, -forward.z}, engine::Vector3::Up()));
+  FaceCamera(GetTransform(), mainCamera_.Get());
 }
 
 void PlayerMovement::EndFoundMoneybagAnimation() {

@@ -54,9 +54,6 @@ class PlayerMovement : public engine::ComponentOf<PlayerMovement> {
   void ApplyBuffBox(bool buffActive);
   void ShowFullBagMark(const GameManager& game);
   float WalkSpeed(const GameManager& game, bool inAttack) const;
-  void TurnTowards(const engine::Vector3& heading);
-  void Fall();
-  void FaceCamera();
   void PlayState(const char* state);
 
   engine::Ref<engine::CharacterMover> controller_;

@@ -4,6 +4,10 @@
 #include "world/Block.h"
 #include "world/Blocks.h"
 #include "world/Grass.h"
+#include "world/GrassColorRandomizer.h"
+#include "world/GrassRandomScaler.h"
+#include "world/GrassReactionZone.h"
+#include "world/GrassSway.h"
 #include "world/Grasses.h"
 #include "world/ObjectPoolManager.h"
 #include "world/Ore.h"
@@ -15,6 +19,10 @@ void RegisterWorldComponents([[maybe_unused]] engine::ComponentRegistry& registr
   registry.Add<ObjectPoolManager>();
   registry.Add<Grass>();
   registry.Add<Grasses>();
+  registry.Add<GrassColorRandomizer>();
+  registry.Add<GrassRandomScaler>();
+  registry.Add<GrassSway>();
+  registry.Add<GrassReactionZone>();
   registry.Add<Tree>();
   registry.Add<Ore>();
   registry.Add<Block>();

@@ -1,0 +1,21 @@
+#include "world/GrassRandomScaler.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+void GrassRandomScaler::Describe(engine::ComponentTypeBuilder<GrassRandomScaler>& type) {
+  type.Name("GrassRandomScaler")
+      .Field("minHeight", &GrassRandomScaler::minHeight)
+      .Field("maxHeight", &GrassRandomScaler::maxHeight);
+}
+
+void GrassRandomScaler::OnSetUp() {
+  engine::Transform& transform = GetTransform();
+  engine::Vector3 scale = transform.LocalScale();
+  scale.y = GetRandom().Range(minHeight, maxHeight);
+  transform.SetLocalScale(scale);
+}
+
+}  // namespace game
