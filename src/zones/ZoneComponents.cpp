@@ -1,9 +1,13 @@
 #include "zones/ZoneComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "zones/ChestTrigger.h"
+#include "zones/KeyJedanTrigger.h"
+#include "zones/MoneybagTrigger.h"
 #include "zones/PlayerUpgradeManager.h"
 #include "zones/SellingZone.h"
 #include "zones/UpgradeZone.h"
+#include "zones/WeaponJedanTrigger.h"
 
 namespace game {
 
@@ -11,6 +15,10 @@ void RegisterZoneComponents(engine::ComponentRegistry& registry) {
   registry.Add<PlayerUpgradeManager>();
   registry.Add<UpgradeZone>();
   registry.Add<SellingZone>();
+  registry.Add<WeaponJedanTrigger>();
+  registry.Add<KeyJedanTrigger>();
+  registry.Add<MoneybagTrigger>();
+  registry.Add<ChestTrigger>();
 }
 
 }  // namespace game
