@@ -38,6 +38,10 @@ engine::Routine AltarCutScene::Play(engine::Component& owner, Setting setting, s
   player_ = setting.player;
   playing_ = true;
   original_ = CameraPose();
+  if (const engine::Camera* camera = camera_.Get()) {
+    originalLocalPosition_ = camera->GetTransform().LocalPosition();
+    originalLocalRotation_ = camera->GetTransform().LocalRotation();
+  }
   const Pose framing = FramingPose();
   if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && setting.sound) audio->PlaySFX(*setting.sound);
 
@@ -52,7 +56,11 @@ engine::Routine AltarCutScene::Play(engine::Component& owner, Setting setting, s
   t = 0.0f;
   do {
     t += owner.GetTime().DeltaTime();
-    Show(Between(framing, original_, t / kZoomSeconds));
+    if (t < kZoomSeconds) {
+      Show(Between(framing, original_, t / kZoomSeconds));
+    } else {
+      ShowOriginal();
+    }
     co_await engine::NextFrame();
   } while (t < kZoomSeconds);
 
@@ -62,13 +70,12 @@ engine::Routine AltarCutScene::Play(engine::Component& owner, Setting setting, s
 
 bool AltarCutScene::Abandon() {
   if (!playing_) return false;
-  Show(original_);
+  ShowOriginal();
   Release();
   return true;
 }
 
-// Straight and without easing; the end of a swing is its end pose exactly,
-// so the camera comes back to the very pose it left.
+// Straight and without easing; a swing's last step lands on its end pose.
 AltarCutScene::Pose AltarCutScene::Between(const Pose& from, const Pose& to, float k) {
   k = engine::Clamp01(k);
   if (k >= 1.0f) return to;
@@ -99,6 +106,16 @@ void AltarCutScene::Show(const Pose& pose) {
   camera->GetTransform().SetPosition(pose.position);
   camera->GetTransform().SetRotation(pose.rotation);
   camera->fieldOfView = pose.fieldOfView;
+}
+
+// Put back where it sat under its parent: setting the world rotation again
+// would come back a rounding away from it under a turned rig.
+void AltarCutScene::ShowOriginal() {
+  engine::Camera* camera = camera_.Get();
+  if (camera == nullptr) return;
+  camera->GetTransform().SetLocalPosition(originalLocalPosition_);
+  camera->GetTransform().SetLocalRotation(originalLocalRotation_);
+  camera->fieldOfView = original_.fieldOfView;
 }
 
 void AltarCutScene::Release() {

@@ -48,12 +48,15 @@ class AltarCutScene {
   Pose CameraPose() const;
   Pose FramingPose() const;
   void Show(const Pose& pose);
+  void ShowOriginal();
   void Release();
 
   engine::Ref<engine::Camera> camera_;
   engine::Ref<CameraFollow> follow_;
   engine::Ref<engine::SceneObject> player_;
   Pose original_;
+  engine::Vector3 originalLocalPosition_;
+  engine::Quaternion originalLocalRotation_ = engine::Quaternion::Identity();
   bool playing_ = false;
 };
 

@@ -59,7 +59,9 @@ void WeaponJedanTrigger::OnTriggerLeave(engine::Collider&) { isTriggered_ = fals
 // The count's routines end with the altar. Ore already taken for gems that
 // were never counted goes back to the player, and an altar paid in full
 // gives its weapon even when its cut-scene was cut short or never began.
+// A hidden altar hears no leave, so the stay ends here.
 void WeaponJedanTrigger::OnDeactivate() {
+  isTriggered_ = false;
   ReturnUncountedOre();
   cutScene_.Abandon();
   if (!getWeapon && currentGems_ > 0 && currentGems_ >= requiredGems) GrantWeapon();
