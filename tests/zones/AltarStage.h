@@ -28,11 +28,10 @@ struct AltarStageSetup {
 inline std::string AltarStage(const AltarStageSetup& setup) {
   const std::string camera =
       R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 65}]})";
-  const std::string view =
-      setup.rig ? R"({"name": "Rig", "position": [1, 10, -6], "rotation": [57, 13, 3],
+  const std::string view = setup.rig ? R"({"name": "Rig", "position": [1, 10, -6], "rotation": [57, 13, 3],
                       "components": [{"type": "CameraFollow"}], "children": [)" +
-                      camera + "]}"
-                : camera;
+                                           camera + "]}"
+                                     : camera;
   const std::string animator = setup.animator ? R"({"type": "Animator", "controller": "player"},)" : "";
   return GameStage(R"([
   {"name": "Audio", "components": [

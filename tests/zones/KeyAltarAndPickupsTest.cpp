@@ -22,7 +22,8 @@ const char* const kFoundGoldLine = "info: 🍀 골드 획득!";
 // The key altar (the key is held item 3), a moneybag and a chest worth 30.
 AltarStageSetup Pickups(AltarStageSetup setup = {}) {
   setup.objects +=
-      TriggerAt("KeyAltar", kKeyAltar, R"({"type": "KeyJedanTrigger", "weaponNum": 3, "Effect": "#keyEffect", "Key": "#key"})",
+      TriggerAt("KeyAltar", kKeyAltar,
+                R"({"type": "KeyJedanTrigger", "weaponNum": 3, "Effect": "#keyEffect", "Key": "#key"})",
                 R"({"name": "Effect", "id": "keyEffect"}, {"name": "Key", "id": "key"})") +
       TriggerAt("Moneybag", kMoneybag, R"({"type": "MoneybagTrigger"})") +
       TriggerAt("Chest", kChest, R"({"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"})");

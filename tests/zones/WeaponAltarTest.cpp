@@ -19,9 +19,11 @@ const engine::Vector3 kFramingOffset{0, 12, -5};
 
 // The altar at x = 10 granting weapon 2; `fields` adds to its component.
 AltarStageSetup WeaponAltar(const std::string& fields = "", AltarStageSetup setup = {}) {
-  setup.objects += TriggerAt("Altar", kAltar, R"({"type": "WeaponJedanTrigger", "weaponNum": 2,
+  setup.objects += TriggerAt("Altar", kAltar,
+                             R"({"type": "WeaponJedanTrigger", "weaponNum": 2,
       "Effect": "#effect", "Weapon": "#weapon", "JedanUI": "#sign", "gemCountText": "#count",
-      "gemEffectPrefab": "#gem", "gemTargetPoint": "#landing")" + fields + "}",
+      "gemEffectPrefab": "#gem", "gemTargetPoint": "#landing")" +
+                                 fields + "}",
                              R"({"name": "Effect", "id": "effect"}, {"name": "Weapon", "id": "weapon"},
       {"name": "Landing", "id": "landing", "position": [0, 0, 1]},
       {"name": "Sign", "id": "sign", "children": [{"name": "Count", "id": "count", "components": [{"type": "TextLabel"}]}]})");
