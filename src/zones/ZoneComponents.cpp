@@ -2,9 +2,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "zones/BridgeBuilderZone.h"
+#include "zones/ChestTrigger.h"
+#include "zones/KeyJedanTrigger.h"
+#include "zones/MoneybagTrigger.h"
 #include "zones/PlayerUpgradeManager.h"
 #include "zones/SellingZone.h"
 #include "zones/UpgradeZone.h"
+#include "zones/WeaponJedanTrigger.h"
 
 namespace game {
 
@@ -13,6 +17,10 @@ void RegisterZoneComponents(engine::ComponentRegistry& registry) {
   registry.Add<UpgradeZone>();
   registry.Add<SellingZone>();
   registry.Add<BridgeBuilderZone>();
+  registry.Add<WeaponJedanTrigger>();
+  registry.Add<KeyJedanTrigger>();
+  registry.Add<MoneybagTrigger>();
+  registry.Add<ChestTrigger>();
 }
 
 }  // namespace game
