@@ -12,6 +12,7 @@
 #include "game/GameStage.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraFollow.h"
+#include "zones/ZoneVisitTest.h"
 
 namespace game::testing {
 
@@ -77,16 +78,13 @@ inline std::string TriggerAt(std::string_view name, float x, const std::string& 
          components + R"(], "children": [)" + children + "]}";
 }
 
-class AltarStageTest : public GameStageTest {
+class AltarStageTest : public ZoneVisitTest {
  protected:
   void Start(const AltarStageSetup& setup) {
     Load(AltarStage(setup));
     RunSeconds(0.5);  // the walkers settle on the ground
   }
-  GameManager& Game() { return *GameManager::Instance(); }
-  void CollectOre(int count) {
-    for (int i = 0; i < count; ++i) Game().CollectPiece(PieceType::Ore);
-  }
+  void CollectOre(int count) { Collect(PieceType::Ore, count); }
   // Moves the walker and runs the frame whose trigger step sees it there.
   void Walk(std::string_view who, float x, float frameTime = kFrameTime) {
     engine::Transform& transform = Find(who).GetTransform();
@@ -101,8 +99,6 @@ class AltarStageTest : public GameStageTest {
   CameraFollow& Follow() { return Get<CameraFollow>("Rig"); }
   PlayerMovement& Movement() { return Get<PlayerMovement>("Player"); }
   engine::Vector3 PlayerPosition() { return Find("Player").GetTransform().Position(); }
-  bool Shown(std::string_view path) { return Find(path).ActiveSelf(); }
-  double Now() { return engine_.GetTime().Now(); }
 
   int SoundsOf(std::string_view clip) {
     int count = 0;
@@ -110,17 +106,6 @@ class AltarStageTest : public GameStageTest {
       count += event.kind == engine::AudioEventKind::Start && event.clip == clip ? 1 : 0;
     }
     return count;
-  }
-  // Runs frames until `done` holds and gives the seconds that took, or -1
-  // past `limit`.
-  template <class Done>
-  double SecondsUntil(const Done& done, double limit = 4) {
-    const double start = Now();
-    while (!done()) {
-      if (Now() - start > limit) return -1;
-      RunFrames(1);
-    }
-    return Now() - start;
   }
 };
 

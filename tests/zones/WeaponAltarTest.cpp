@@ -170,6 +170,25 @@ TEST_F(WeaponAltarTest, AnAltarHiddenDuringItsCutSceneStillGivesTheWeaponAndLets
   ExpectSpent();
 }
 
+// Paid in full, but hidden in the last gem's wait: the cut-scene never comes,
+// the weapon does.
+TEST_F(WeaponAltarTest, AnAltarHiddenOncePaidButBeforeItsCutSceneStillGivesTheWeapon) {
+  Start(WeaponAltar(R"(, "requiredGems": 1)"));
+  const engine::Vector3 cameraAt = CameraTransform().Position();
+  CollectOre(1);
+  WalkTo(kAltar);
+  RunSeconds(0.1);
+  ASSERT_EQ(CountText(), "x0");
+  ASSERT_FALSE(Altar().IsPlayingCutScene());
+  Find("Altar").SetActive(false);
+  ExpectSpent();
+  EXPECT_EQ(Ore(), 0) << "every gem was counted; nothing goes back";
+  RunSeconds(2);
+  EXPECT_EQ(CameraTransform().Position(), cameraAt);
+  EXPECT_EQ(MainCamera().fieldOfView, 65.0f);
+  EXPECT_EQ(SoundsOf("swing"), 0);
+}
+
 TEST_F(WeaponAltarTest, TheCutSceneSwingsInStraightHoldsAndComesBackExactlyToThePose) {
   constexpr float kStep = 0.05f;
   Start(WeaponAltar(R"(, "requiredGems": 1)"));
