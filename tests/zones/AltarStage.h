@@ -20,11 +20,13 @@ struct AltarStageSetup {
   std::string objects;  // the pieces under test, each starting with a comma
   bool rig = true;      // false: a bare main camera, no follow
   bool animator = true;
+  bool movement = true;  // false: a player without PlayerMovement
 };
 
 // The game state, effect sounds by index (5 "chest", 8 "swing"), a gain
 // label, the follow camera's rig turned at an odd angle with the main camera at its origin,
-// a player standing on the ground with a movement and an animator, and a stranger: an
+// a player standing on the ground with a movement and an animator (either may be left
+// out), and a stranger: an
 // untagged walker.
 inline std::string AltarStage(const AltarStageSetup& setup) {
   const std::string camera =
@@ -33,7 +35,9 @@ inline std::string AltarStage(const AltarStageSetup& setup) {
                       "components": [{"type": "CameraFollow"}], "children": [)" +
                                            camera + "]}"
                                      : camera;
-  const std::string animator = setup.animator ? R"({"type": "Animator", "controller": "player"},)" : "";
+  const std::string animator = setup.animator ? R"(, {"type": "Animator", "controller": "player"})" : "";
+  const std::string movement =
+      setup.movement ? R"(, {"type": "PlayerMovement", "WeaponGets": ["#w0", "#w1", "#w2", "#w3"]})" : "";
   return GameStage(R"([
   {"name": "Audio", "components": [
     {"type": "AudioManager", "sfxSource": "#sfx",
@@ -45,9 +49,8 @@ inline std::string AltarStage(const AltarStageSetup& setup) {
   {"name": "Game", "components": [{"type": "GameManager"}]},
   )" + view + R"(,
   {"name": "Player", "id": "player", "tag": "Player", "position": [0, 1, 0], "components": [
-    {"type": "CharacterMover"}, )" +
-                       animator + R"(
-    {"type": "PlayerMovement", "WeaponGets": ["#w0", "#w1", "#w2", "#w3"]}],
+    {"type": "CharacterMover"})" +
+                       animator + movement + R"(],
    "children": [{"name": "W0", "id": "w0"}, {"name": "W1", "id": "w1", "active": false},
                 {"name": "W2", "id": "w2", "active": false}, {"name": "W3", "id": "w3", "active": false}]},
   {"name": "Stranger", "position": [0, 1, 5], "components": [{"type": "CharacterMover"}]})" +

@@ -99,6 +99,17 @@ TEST_F(KeyAltarAndPickupsTest, AKeyAltarHiddenDuringItsCutSceneStillGivesTheKeyA
   EXPECT_FALSE(Movement().IsPlayingFoundMoneybag());
 }
 
+TEST_F(KeyAltarAndPickupsTest, ACharacterWithoutAMovementStillGetsTheCutSceneAndTheKey) {
+  Start(Pickups({.objects = "", .rig = true, .animator = false, .movement = false}));
+  WalkTo(kKeyAltar);
+  RunSeconds(0.4);
+  EXPECT_EQ(MainCamera().fieldOfView, 40.0f);
+  RunSeconds(1.5);
+  EXPECT_TRUE(Game().getKey);
+  EXPECT_EQ(MainCamera().fieldOfView, 65.0f);
+  EXPECT_FALSE(Follow().isPaused);
+}
+
 TEST_F(KeyAltarAndPickupsTest, AMoneybagRisesStraightHangsAndPaysThirtyOnceHoweverOftenItIsTouched) {
   Start(Pickups());
   engine::Transform& bag = Find("Moneybag").GetTransform();
