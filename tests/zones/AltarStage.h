@@ -24,10 +24,9 @@ struct AltarStageSetup {
 };
 
 // The game state, effect sounds by index (5 "chest", 8 "swing"), a gain
-// label, the follow camera's rig turned at an odd angle with the main camera at its origin,
-// a player standing on the ground with a movement and an animator (either may be left
-// out), and a stranger: an
-// untagged walker.
+// label, the follow camera's rig turned at an odd angle with the main camera
+// at its origin, a player standing on the ground with a movement and an
+// animator (either may be left out), and a stranger: an untagged walker.
 inline std::string AltarStage(const AltarStageSetup& setup) {
   const std::string camera =
       R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 65}]})";
