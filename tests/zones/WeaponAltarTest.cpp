@@ -82,6 +82,10 @@ TEST_F(WeaponAltarTest, GemsAreCountedOneByOneAcrossVisitsAndOnlyWhatIsMissingIs
   CollectOre(3);
   WalkTo(kAltar);
   EXPECT_EQ(Ore(), 0) << "the ore leaves the bag at once";
+  const std::vector<LeafVisualEffect*> flying = Live<LeafVisualEffect>();
+  ASSERT_EQ(flying.size(), 1u);
+  // From above the player to above the landing point.
+  EXPECT_EQ(flying[0]->targetPosition, (engine::Vector3{kAltar, 1, 1}));
   std::vector<CounterText> first = CounterUntil([] { return false; }, 1.0);
   EXPECT_THAT(Texts(first), ElementsAre("x4", "x3", "x2"));
   ExpectGemsApart(first);
