@@ -1,6 +1,7 @@
 #include "presentation/WaterFlow.h"
 
 #include "engine/core/GameTime.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -12,18 +13,22 @@ constexpr const char* kNormalMap = "_BumpMap";
 }  // namespace
 
 void WaterFlow::Describe(engine::ComponentTypeBuilder<WaterFlow>& type) {
-  type.Name("WaterFlow").Field("flowSpeed", &WaterFlow::flowSpeed).State("currentOffset", &WaterFlow::currentOffset_);
+  type.Name("WaterFlow")
+      .Field("flowSpeed", &WaterFlow::flowSpeed)
+      .State("currentOffset", &WaterFlow::currentOffset_)
+      .State("mat", &WaterFlow::mat_);
 }
 
 void WaterFlow::OnSetUp() {
-  surface_ = Object().GetComponent<engine::MeshRenderer>();
-  if (engine::MeshRenderer* renderer = surface_.Get()) renderer->Material();
+  engine::MeshRenderer* renderer = Object().GetComponent<engine::MeshRenderer>();
+  if (renderer == nullptr) return;
+  renderer->Material();  // makes the surface's own copy, which the renderer then holds
+  mat_ = renderer->SharedMaterial();
 }
 
 void WaterFlow::OnFrame() {
   currentOffset_ += flowSpeed * GetTime().DeltaTime();
-  if (engine::MeshRenderer* renderer = surface_.Get())
-    renderer->Material().SetTextureOffset(kNormalMap, currentOffset_);
+  if (mat_) mat_->SetTextureOffset(kNormalMap, currentOffset_);
 }
 
 }  // namespace game

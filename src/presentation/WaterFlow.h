@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/Vector2.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -23,8 +25,8 @@ class WaterFlow : public engine::ComponentOf<WaterFlow> {
  private:
   // The offset grows without wrapping; the texture repeats anyway.
   engine::Vector2 currentOffset_;
-  // Its renderer, which holds the surface's own material.
-  engine::Ref<engine::MeshRenderer> surface_;
+  // The surface's own copy, taken at set-up; null without a renderer.
+  std::shared_ptr<engine::Material> mat_;
 };
 
 }  // namespace game

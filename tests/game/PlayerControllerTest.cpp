@@ -30,7 +30,8 @@ const std::string kAssets = R"("assets": {
       {"name": "Run", "length": 0.8, "looping": true},
       {"name": "Attack", "length": 0.3,
        "events": [{"time": 0.5, "operation": "Hit"}, {"time": 1, "operation": "OnAttackEnd"}]},
-      {"name": "AttackOre", "length": 0.3, "events": [{"time": 1, "operation": "OnAttackEnd"}]}],
+      {"name": "AttackOre", "length": 0.3, "events": [{"time": 1, "operation": "OnAttackEnd"}]},
+      {"name": "GetBox", "length": 1}, {"name": "BreathingIdle", "looping": true}],
     "transitions": [
       {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Move", "mode": "IsTrue"}]},
       {"from": "Run", "to": "Idle", "conditions": [{"parameter": "Move", "mode": "IsFalse"}]},
@@ -68,8 +69,8 @@ std::string Tuft(const std::string& name, const std::string& position) {
 }
 
 // Out of both volumes: only the test puts them in the list.
-const std::string kSweepTargets = Tuft("Left", "[0, 0, 2]") + Tuft("Front", "[2, 0, 0]") +
-                                  Tuft("Right", "[0, 0, -2]") + R"(, {"name": "Stone", "position": [2, 0, -1]},
+const std::string kSweepTargets = Tuft("Left", "[0, 0, 2]") + Tuft("Front", "[2, 0, 0]") + Tuft("Right", "[0, 0, -2]") +
+                                  R"(, {"name": "Stone", "position": [2, 0, -1]},
   {"name": "Pebble", "position": [2, 0, 1]})";
 
 class PlayerControllerTest : public GameStageTest {
@@ -100,8 +101,8 @@ TEST_F(PlayerControllerTest, OneImpactSweepsTheTargetsFromRightToLeftOneMillisec
   Load(ControllerStage(kSweepTargets));
   RunFrames(1);
   ASSERT_FALSE(Controller().HasTarget());
-  EXPECT_EQ(LandingFrames({"Left", "Front", "Right"}), (std::map<std::string, int>{
-                                                           {"Right", 0}, {"Front", 2}, {"Left", 3}}));
+  EXPECT_EQ(LandingFrames({"Left", "Front", "Right"}),
+            (std::map<std::string, int>{{"Right", 0}, {"Front", 2}, {"Left", 3}}));
 }
 
 TEST_F(PlayerControllerTest, AGoneEntryTakesNoTurnInTheSweepButAnUntaggedTargetDoes) {
@@ -185,6 +186,28 @@ TEST_F(PlayerControllerTest, ACharacterWalkedByTheControllerCutsTheGrassItWalksI
   EXPECT_FALSE(Controller().HasTarget());
   EXPECT_FALSE(Controller().IsAttacking());
   EXPECT_GT(PlayerPlace().Position().x, 0);
+}
+
+// The found item cuts the swing short, so only its end can free the attack.
+TEST_F(PlayerControllerTest, HoldingUpAFoundItemFreezesTheCharacterWholeAndItsEndFreesTheAttack) {
+  Load(ControllerStage(Tuft("Tuft", "[0.5, 5, 0]"), "[0, 5, 0]"));
+  RunFrames(2);
+  ASSERT_TRUE(Controller().IsAttacking());
+  Stick(1, 0);
+  Controller().PlayFoundMoneybagAnimation();
+  const engine::Vector3 held = PlayerPlace().Position();
+  RunSeconds(1);
+  EXPECT_EQ(PlayerPlace().Position(), held) << "neither walking nor falling";
+  EXPECT_TRUE(PlayerAnimator().IsInState("GetBox"));
+  EXPECT_TRUE(Controller().IsAttacking()) << "the swing cut short never ended";
+
+  Controller().EndFoundMoneybagAnimation();
+  EXPECT_TRUE(PlayerAnimator().IsInState("BreathingIdle"));
+  EXPECT_FALSE(Controller().IsAttacking());
+  RunFrames(1);
+  EXPECT_TRUE(Controller().IsAttacking()) << "the next swing starts at once";
+  EXPECT_GT(PlayerPlace().Position().x, held.x);
+  EXPECT_LT(PlayerPlace().Position().y, held.y);
 }
 
 }  // namespace
