@@ -1,7 +1,5 @@
 #include "zones/BridgeBuilderZone.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Scene.h"
@@ -9,11 +7,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/FormatText.h"
 #include "game/GameManager.h"
 #include "game/SceneTags.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LeafVisualEffect.h"
+#include "zones/MissingCount.h"
 
 namespace game {
 
@@ -124,11 +122,7 @@ void BridgeBuilderZone::SpawnResourceEffect() {
       landing->GetTransform().Position() + kTokenLanding);
 }
 
-void BridgeBuilderZone::UpdateCountUI() {
-  if (engine::TextLabel* label = countText.Get()) {
-    label->SetText(engine::FormatText("x{0}", std::max(requiredAmount - currentAmount_, 0)));
-  }
-}
+void BridgeBuilderZone::UpdateCountUI() { ShowMissing(countText, requiredAmount, currentAmount_); }
 
 void BridgeBuilderZone::SpawnBridgeEffect(const engine::Vector3& position) {
   const engine::SceneObject* burst = buildPopEffectPrefab.Get();

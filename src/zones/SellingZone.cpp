@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
@@ -11,6 +10,7 @@
 #include "presentation/GoldTextEffect.h"
 #include "presentation/LeafVisualEffect.h"
 #include "world/ObjectPoolManager.h"
+#include "zones/MissingCount.h"
 
 namespace game {
 
@@ -25,8 +25,6 @@ constexpr float kBeforeFireSeconds = 0.5f;
 constexpr int kPayoutSound = 3;
 const engine::Vector3 kTokenStart{0, 1, 0};
 const engine::Vector3 kTokenLanding{0, 0.5f, 0};
-
-std::string MissingText(int missing) { return "x" + std::to_string(missing); }
 
 }  // namespace
 
@@ -57,7 +55,7 @@ void SellingZone::OnSetUp() {
   engine::SetActive(FireObj, isUnlocked);
   engine::SetActive(SellingUI, !isUnlocked);
   engine::SetActive(FireStartObj, false);
-  if (engine::TextLabel* label = OpenCntText.Get()) label->SetText(MissingText(unlockPieceAmount));
+  ShowMissing(OpenCntText, unlockPieceAmount, 0);
 }
 
 void SellingZone::OnTriggerEnter(engine::Collider& other) {
@@ -111,11 +109,7 @@ void SellingZone::SpawnResourceEffect() {
       landing->GetTransform().Position() + kTokenLanding);
 }
 
-void SellingZone::UpdateCountUI() {
-  if (engine::TextLabel* label = OpenCntText.Get()) {
-    label->SetText(MissingText(std::max(unlockPieceAmount - currentUnlockAmount_, 0)));
-  }
-}
+void SellingZone::UpdateCountUI() { ShowMissing(OpenCntText, unlockPieceAmount, currentUnlockAmount_); }
 
 // What is in the bag when the sale starts is sold; pieces that arrive while
 // it runs wait for the next one.

@@ -1,14 +1,12 @@
 #include "zones/WeaponJedanTrigger.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
 #include "game/PieceType.h"
 #include "game/SceneTags.h"
 #include "presentation/LeafVisualEffect.h"
+#include "zones/MissingCount.h"
 
 namespace game {
 
@@ -110,11 +108,7 @@ void WeaponJedanTrigger::SpawnGemEffect() {
   LeafVisualEffect::Send(&gem, landing->GetTransform().Position() + kGemRise);
 }
 
-void WeaponJedanTrigger::UpdateGemUI() {
-  if (engine::TextLabel* label = gemCountText.Get()) {
-    label->SetText("x" + std::to_string(std::max(requiredGems - currentGems_, 0)));
-  }
-}
+void WeaponJedanTrigger::UpdateGemUI() { ShowMissing(gemCountText, requiredGems, currentGems_); }
 
 // Set, not raised: the altar's weapon is the one held from now on.
 void WeaponJedanTrigger::GrantWeapon() {
