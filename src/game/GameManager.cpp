@@ -144,6 +144,8 @@ void GameManager::Describe(engine::ComponentTypeBuilder<GameManager>& type) {
       .Field("leafEffectPrefab", &GameManager::leafEffectPrefab)
       .Field("playerTransform", &GameManager::playerTransform)
       .Field("CanvasLocks", &GameManager::CanvasLocks)
+      .State("grassRemoveCount", &GameManager::grassRemoveCount_)
+      .Traced("grassRemoveCount")
       .Field("goldUIEffectPrefab", &GameManager::goldUIEffectPrefab)
       .Field("goldUIEffectPrefab2", &GameManager::goldUIEffectPrefab2)
       .Field("WeaponImage", &GameManager::WeaponImage)
@@ -175,7 +177,8 @@ void GameManager::Describe(engine::ComponentTypeBuilder<GameManager>& type) {
       .Operation("OffGoldEffect", &GameManager::OffGoldEffect)
       .Operation("PlayGoldEffect2", &GameManager::PlayGoldEffect2)
       .Operation("OffGoldEffect2", &GameManager::OffGoldEffect2)
-      .Operation("UpdateBagUI", &GameManager::UpdateBagUI);
+      .Operation("UpdateBagUI", &GameManager::UpdateBagUI)
+      .Operation("DataInit", &GameManager::DataInit);
 }
 
 void GameManager::OnCreate() {

@@ -7,12 +7,14 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameTime.h"
 #include "engine/input/VirtualJoystick.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "game/BuffZoneTrigger.h"
 #include "game/GameManager.h"
 #include "game/GameStage.h"
 #include "player/PlayerAttack.h"
+#include "player/PlayerMovement.h"
 #include "presentation/AudioManager.h"
 #include "world/Grass.h"
 
@@ -167,6 +169,28 @@ TEST_F(BuffTest, ASecondZoneTakenDuringABuffIsUsedUpWithoutExtendingIt) {
   EXPECT_EQ(Starts("taken").size(), 2u);
   EXPECT_EQ(Starts("loop").size(), 1u);
   EXPECT_NEAR(RunToTheEnd() - start, 10, kFrameTime + 1e-4);
+}
+
+// Tagged "Player" but unable to walk or to attack: the zone stays for the
+// character that can.
+TEST_F(BuffTest, OnlyACharacterThatWalksAndAttacksTakesAZone) {
+  for (const bool walks : {false, true}) {
+    engine::SceneObject& stranger = engine_.GetScene().CreateObject("Stranger");
+    stranger.SetTag("Player");
+    stranger.AddComponent<engine::CharacterMover>();
+    if (walks) stranger.AddComponent<PlayerMovement>();
+    stranger.GetTransform().SetPosition({kInZoneA, 0, 0});
+    RunFrames(2);
+    EXPECT_FALSE(Get<BuffZoneTrigger>("ZoneA").Taken()) << walks;
+    EXPECT_TRUE(Find("ZoneA/Pickup").ActiveSelf()) << walks;
+    EXPECT_FALSE(Game().isBuffActive) << walks;
+    engine_.GetScene().Destroy(stranger);
+    RunFrames(1);
+  }
+  EXPECT_TRUE(Starts("taken").empty());
+  Take(kInZoneA);
+  EXPECT_TRUE(Get<BuffZoneTrigger>("ZoneA").Taken());
+  EXPECT_TRUE(Game().isBuffActive);
 }
 
 TEST_F(BuffTest, AFullBagAttacksAgainForTheBuffAndIsFullAgainAfterIt) {

@@ -147,6 +147,11 @@ TEST_F(SellingTest, TheRewardEffectPaysWhenItsAnimationSaysSo) {
   Game().GetGold();
   EXPECT_EQ(Game().Gold(), 50);
   EXPECT_EQ(Label("Canvas/Gain"), "+0 Gold!");
+  // A second reward before the first is paid takes its place.
+  Game().PlayGoldEffect(30);
+  Game().PlayGoldEffect(5);
+  Game().GetGold();
+  EXPECT_EQ(Game().Gold(), 55);
 }
 
 TEST_F(SellingTest, WithoutARewardEffectTheGoldIsPaidAtOnce) {
