@@ -227,6 +227,8 @@ void GameManager::DataInit() {
     playerStats.moveSpeed = speedValues[kRichLevel];
     playerStats.maxBagCapacity = bagCapacities[kRichLevel];
   }
+  // A count still under way would finish on the gold from before.
+  goldCountTween_.Kill();
   SetGoldText(gold_);
 }
 

@@ -131,6 +131,13 @@ TEST_F(GameManagerTest, TheGoldLabelCountsFromTheGoldBeforeEachChange) {
   EXPECT_GE(std::stoi(GoldLabel()), 10);
   RunSeconds(0.7);
   EXPECT_EQ(GoldLabel(), "20");
+
+  // A reset in the middle of a count shows the reset's gold.
+  game.AddGold(100);
+  RunSeconds(0.1);
+  game.DataInit();
+  RunSeconds(1);
+  EXPECT_EQ(GoldLabel(), "0");
 }
 
 TEST_F(GameManagerTest, EverySecondTuftGivesAReward) {
