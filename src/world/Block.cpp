@@ -21,12 +21,6 @@ constexpr float kDestroyDelay = 0.2f;
 
 constexpr float kFragmentHeight = 0.5f;
 constexpr float kFragmentSpread = 0.3f;
-constexpr float kFragmentMinLift = 3.0f;
-constexpr float kFragmentMaxLift = 5.0f;
-constexpr float kFragmentMinPush = 1.0f;
-constexpr float kFragmentMaxPush = 2.0f;
-constexpr float kFragmentJitter = 1.2f;
-constexpr float kFragmentTorque = 10.0f;
 
 constexpr float kPieceHeight = 0.3f;
 constexpr float kPieceTurnDegrees = 45.0f;
@@ -53,11 +47,11 @@ void Block::Describe(engine::ComponentTypeBuilder<Block>& type) {
       .Field("TopPlane", &Block::TopPlane)
       .Required()
       .Field("maxHealth", &Block::maxHealth)
-      .Field("health", &Block::health)
+      .State("health", &Block::health)
       .Traced("health")
       .Field("smallBlockPrefab", &Block::smallBlockPrefab)
       .Field("originalColor", &Block::originalColor)
-      .Field("die", &Block::die)
+      .State("die", &Block::die)
       .Traced("die")
       .Field("rendererObject", &Block::rendererObject)
       .Required()
@@ -137,11 +131,9 @@ void Block::ThrowFragments(int count) {
     if (auto* renderer = copy.GetComponent<engine::MeshRenderer>()) renderer->Material().SetMainColor(originalColor);
     auto* body = copy.GetComponent<engine::RigidBody>();
     if (body == nullptr) continue;
-    const float lift = random.Range(kFragmentMinLift, kFragmentMaxLift);
-    const float push = random.Range(kFragmentMinPush, kFragmentMaxPush);
-    const engine::Vector3 jitter = random.InsideUnitSphere() * kFragmentJitter;
-    body->AddImpulse(engine::Vector3::Up() * lift - playerRight * push + jitter);
-    body->AddTorqueImpulse(RandomTorque(random, kFragmentTorque));
+    const Kick kick = FragmentKick(random, playerRight);
+    body->AddImpulse(kick.impulse);
+    body->AddTorqueImpulse(kick.torque);
   }
 }
 

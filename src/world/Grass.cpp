@@ -14,6 +14,7 @@
 #include "game/SceneTags.h"
 #include "world/HitShake.h"
 #include "world/ObjectPoolManager.h"
+#include "world/PieceThrow.h"
 
 namespace game {
 
@@ -24,15 +25,8 @@ constexpr int kFewestFragments = 2;
 constexpr int kFragmentsAbove = 5;  // exclusive: two to four
 constexpr float kFragmentHeight = 1.8f;
 constexpr float kFragmentSpread = 0.5f;
-constexpr float kFragmentLeastLift = 3;
-constexpr float kFragmentMostLift = 5;
-constexpr float kFragmentLeastPush = 1;
-constexpr float kFragmentMostPush = 2;
-constexpr float kFragmentScatter = 1.2f;
-constexpr float kFragmentSpin = 10;
 constexpr float kPieceHeight = 0.8f;
 constexpr float kPieceTurnDegrees = 30;
-constexpr float kPieceSpin = 5;
 constexpr float kHideDelay = 0.2f;
 constexpr float kTallCut = 0.6f;
 constexpr float kShortCut = 0.4f;
@@ -65,11 +59,11 @@ engine::SceneObject* FindPlayer(engine::Scene& scene) {
 }
 
 // Starts a pooled body's flight afresh: nothing of its last one carries on.
-void Launch(engine::RigidBody& body, const engine::Vector3& impulse, const engine::Vector3& torqueImpulse) {
+void Launch(engine::RigidBody& body, const Kick& kick) {
   body.SetVelocity(engine::Vector3::Zero());
   body.SetAngularVelocity(engine::Vector3::Zero());
-  body.AddImpulse(impulse);
-  body.AddTorqueImpulse(torqueImpulse);
+  body.AddImpulse(kick.impulse);
+  body.AddTorqueImpulse(kick.torque);
 }
 
 // Shared by every tuft: once it has held a renderer's properties, reading
@@ -191,11 +185,7 @@ void Grass::ThrowFragments(int count) {
     engine::SceneObject* fragment = pool->SpawnFromPool(fragmentPoolTag, point, engine::Quaternion::Identity());
     engine::RigidBody* body = fragment != nullptr ? fragment->GetComponent<engine::RigidBody>() : nullptr;
     if (body == nullptr) continue;
-    const float lift = random.Range(kFragmentLeastLift, kFragmentMostLift);
-    const float push = random.Range(kFragmentLeastPush, kFragmentMostPush);
-    const engine::Vector3 scatter = random.InsideUnitSphere() * kFragmentScatter;
-    const engine::Vector3 spin = random.InsideUnitSphere() * kFragmentSpin;
-    Launch(*body, engine::Vector3::Up() * lift - playerRight * push + scatter, spin);
+    Launch(*body, FragmentKick(random, playerRight));
   }
 }
 
@@ -211,12 +201,8 @@ void Grass::ThrowPiece() {
   piece->GetTransform().SetRotation(RandomYaw(random));
   auto* body = piece->GetComponent<engine::RigidBody>();
   if (body == nullptr) return;
-  // Straight up when the player stands on the spot: a zero direction.
-  const engine::Vector3 direction = (player->GetTransform().Position() - point).Normalized();
-  const float turn = random.Range(-kPieceTurnDegrees, kPieceTurnDegrees);
-  const engine::Vector3 aim = engine::Quaternion::AngleAxis(turn, engine::Vector3::Up()) * direction;
-  const engine::Vector3 spin = random.InsideUnitSphere() * kPieceSpin;
-  Launch(*body, aim * forceStrength + engine::Vector3::Up() * upwardStrength, spin);
+  Launch(*body, PieceKick(random, point, player->GetTransform().Position(),
+                          {kPieceHeight, kPieceTurnDegrees, forceStrength, upwardStrength}));
 }
 
 engine::Routine Grass::HideParentAfter(float delay) {

@@ -16,7 +16,7 @@ class HarvestableGroup : public engine::Component {
  protected:
   template <class T>
   static engine::ComponentTypeBuilder<T>& DescribeGroupFields(engine::ComponentTypeBuilder<T>& type) {
-    return type.Field("isDestroyed", &HarvestableGroup::isDestroyed).Traced("isDestroyed");
+    return type.State("isDestroyed", &HarvestableGroup::isDestroyed).Traced("isDestroyed");
   }
 
   void OnSetUp() override;

@@ -11,11 +11,32 @@ namespace game {
 
 namespace {
 
-constexpr float kPieceTorque = 5.0f;
+constexpr float kFragmentLeastLift = 3;
+constexpr float kFragmentMostLift = 5;
+constexpr float kFragmentLeastPush = 1;
+constexpr float kFragmentMostPush = 2;
+constexpr float kFragmentScatter = 1.2f;
+constexpr float kFragmentSpin = 10;
+constexpr float kPieceSpin = 5;
 
 }  // namespace
 
-engine::Vector3 RandomTorque(engine::Random& random, float scale) { return random.InsideUnitSphere() * scale; }
+Kick FragmentKick(engine::Random& random, const engine::Vector3& playerRight) {
+  const float lift = random.Range(kFragmentLeastLift, kFragmentMostLift);
+  const float push = random.Range(kFragmentLeastPush, kFragmentMostPush);
+  const engine::Vector3 scatter = random.InsideUnitSphere() * kFragmentScatter;
+  const engine::Vector3 spin = random.InsideUnitSphere() * kFragmentSpin;
+  return {engine::Vector3::Up() * lift - playerRight * push + scatter, spin};
+}
+
+Kick PieceKick(engine::Random& random, const engine::Vector3& spawnPoint, const engine::Vector3& playerPosition,
+               const PieceThrow& how) {
+  const engine::Vector3 towardsPlayer = (playerPosition - spawnPoint).Normalized();
+  const float turn = random.Range(-how.turnDegrees, how.turnDegrees);
+  const engine::Vector3 direction = engine::Quaternion::AngleAxis(turn, engine::Vector3::Up()) * towardsPlayer;
+  const engine::Vector3 spin = random.InsideUnitSphere() * kPieceSpin;
+  return {direction * how.forceStrength + engine::Vector3::Up() * how.upwardStrength, spin};
+}
 
 engine::SceneObject* ThrowPieceAtPlayer(engine::Scene& scene, engine::Random& random, const engine::SceneObject& piece,
                                         const engine::Vector3& origin, const PieceThrow& how) {
@@ -25,12 +46,10 @@ engine::SceneObject* ThrowPieceAtPlayer(engine::Scene& scene, engine::Random& ra
   engine::SceneObject& copy = scene.Instantiate(piece, spawnPoint, engine::Quaternion::Identity());
   auto* body = copy.GetComponent<engine::RigidBody>();
   if (body == nullptr) return &copy;
-  // Normalising gives no direction at all for a player standing on the spot.
-  const engine::Vector3 towardsPlayer = (player->GetTransform().Position() - spawnPoint).Normalized();
-  const float turn = random.Range(-how.turnDegrees, how.turnDegrees);
-  const engine::Vector3 direction = engine::Quaternion::AngleAxis(turn, engine::Vector3::Up()) * towardsPlayer;
-  body->AddImpulse(direction * how.forceStrength + engine::Vector3::Up() * how.upwardStrength);
-  body->AddTorqueImpulse(RandomTorque(random, kPieceTorque));
+  // A new copy is at rest: nothing to clear before the kick.
+  const Kick kick = PieceKick(random, spawnPoint, player->GetTransform().Position(), how);
+  body->AddImpulse(kick.impulse);
+  body->AddTorqueImpulse(kick.torque);
   return &copy;
 }
 
