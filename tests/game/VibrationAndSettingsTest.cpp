@@ -70,6 +70,20 @@ TEST_F(VibrationAndSettingsTest, VibrationsCloserThanTheCooldownAreDropped) {
   EXPECT_EQ(Vibrations(), 3u);
 }
 
+// The gate belongs to its stage: a reloaded stage's copy takes over, with a
+// fresh cooldown clock.
+TEST_F(VibrationAndSettingsTest, AReloadedStageBringsItsOwnGate) {
+  Start();
+  VibrationManager::Instance()->Vibrate(5);
+  ASSERT_TRUE(engine_.GetStages().Reload());
+  RunFrames(1);
+  VibrationManager* second = VibrationManager::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->lastVibrateTime, -999);
+  second->Vibrate(5);
+  EXPECT_EQ(Vibrations(), 2u);
+}
+
 TEST_F(VibrationAndSettingsTest, ThePopupShowsAndStoresWhatTheAudioManagerHolds) {
   engine_.GetPreferences().SetFloat("BGM_Volume", 0.4f);
   Start();
