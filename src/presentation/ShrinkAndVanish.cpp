@@ -16,7 +16,8 @@ void ShrinkAndVanish::Describe(engine::ComponentTypeBuilder<ShrinkAndVanish>& ty
       .AtLeast(0)
       .State("initialScale", &ShrinkAndVanish::initialScale)
       .State("timer", &ShrinkAndVanish::timer)
-      .State("isActive", &ShrinkAndVanish::isActive);
+      .State("isActive", &ShrinkAndVanish::isActive)
+      .Traced("isActive");
 }
 
 void ShrinkAndVanish::OnCreate() {

@@ -15,6 +15,11 @@ engine::InstanceSlot<VibrationManager>& Slot() {
   return slot;
 }
 
+// Game time held as a float rounds off more the longer a stage runs; a
+// request a whole cooldown after the last must not fall just short of it.
+// Far below a frame, so no request that is really too soon gets through.
+constexpr float kClockSlack = 1e-3f;
+
 }  // namespace
 
 VibrationManager* VibrationManager::Instance() { return Slot().Get(); }
@@ -33,7 +38,7 @@ void VibrationManager::OnCreate() {
 
 void VibrationManager::Vibrate(int milliseconds) {
   const auto now = static_cast<float>(GetTime().Now());
-  if (now - lastVibrateTime < vibrateCooldown) return;
+  if (now - lastVibrateTime + kClockSlack < vibrateCooldown) return;
   lastVibrateTime = now;
   GetEngine().GetVibration().Vibrate(milliseconds);
 }

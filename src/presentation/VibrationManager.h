@@ -19,8 +19,6 @@ class VibrationManager : public engine::ComponentOf<VibrationManager> {
 
  protected:
   void OnCreate() override;
-
- private:
 };
 
 }  // namespace game

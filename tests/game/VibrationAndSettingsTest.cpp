@@ -70,6 +70,38 @@ TEST_F(VibrationAndSettingsTest, VibrationsCloserThanTheCooldownAreDropped) {
   EXPECT_EQ(Vibrations(), 3u);
 }
 
+// However long the stage has run, a whole cooldown later is late enough.
+TEST_F(VibrationAndSettingsTest, AVibrationOneCooldownAfterTheLastGoesAtAnyTimeOfTheStage) {
+  Start();
+  VibrationManager& vibration = *VibrationManager::Instance();
+  for (const double leadIn : {0.0, 5.0 * kFrameTime, 0.5, 97.0, 1234.0}) {
+    SCOPED_TRACE(leadIn);
+    RunSeconds(leadIn);
+    const std::size_t before = Vibrations();
+    vibration.Vibrate(5);
+    RunSeconds(0.3);
+    vibration.Vibrate(5);
+    EXPECT_EQ(Vibrations() - before, 2u);
+    RunSeconds(0.2);
+    vibration.Vibrate(5);
+    EXPECT_EQ(Vibrations() - before, 2u);
+  }
+}
+
+// The gate belongs to its stage: a reloaded stage's copy takes over, with a
+// fresh cooldown clock.
+TEST_F(VibrationAndSettingsTest, AReloadedStageBringsItsOwnGate) {
+  Start();
+  VibrationManager::Instance()->Vibrate(5);
+  ASSERT_TRUE(engine_.GetStages().Reload());
+  RunFrames(1);
+  VibrationManager* second = VibrationManager::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->lastVibrateTime, -999);
+  second->Vibrate(5);
+  EXPECT_EQ(Vibrations(), 2u);
+}
+
 TEST_F(VibrationAndSettingsTest, ThePopupShowsAndStoresWhatTheAudioManagerHolds) {
   engine_.GetPreferences().SetFloat("BGM_Volume", 0.4f);
   Start();
