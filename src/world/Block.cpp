@@ -47,7 +47,7 @@ void Block::Describe(engine::ComponentTypeBuilder<Block>& type) {
       .Field("TopPlane", &Block::TopPlane)
       .Required()
       .Field("maxHealth", &Block::maxHealth)
-      .State("health", &Block::health)
+      .Field("health", &Block::health)
       .Traced("health")
       .Field("smallBlockPrefab", &Block::smallBlockPrefab)
       .Field("originalColor", &Block::originalColor)

@@ -16,7 +16,7 @@ class Block : public engine::ComponentOf<Block> {
 
   engine::Ref<engine::SceneObject> TopPlane;
   int maxHealth = 2;
-  int health = 2;  // may go below zero
+  int health = 2;  // maxHealth from set-up on; may go below zero
   engine::Ref<engine::SceneObject> smallBlockPrefab;
   engine::Color originalColor = engine::Color::White();
   bool die = false;

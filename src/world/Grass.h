@@ -23,7 +23,7 @@ class Grass : public engine::ComponentOf<Grass> {
   engine::Ref<engine::SceneObject> Parent;
   int limitLevel = 1;  // the lowest weapon level that cuts it
   int maxHealth = 2;
-  int health = 0;  // may go below zero
+  int health = 2;  // maxHealth from set-up on; may go below zero
   float minHeight = 0.8f;
   float maxHeight = 1;
   // Only whether it is set counts: the piece itself comes from the pool.
