@@ -48,12 +48,6 @@ void VibrateForHit() {
   if (audio != nullptr && audio->vibrate == 1 && vibration != nullptr) vibration->Vibrate(kHitVibrationMilliseconds);
 }
 
-void ShowOnlyAt(const std::vector<engine::Ref<engine::SceneObject>>& objects, int shown) {
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (engine::SceneObject* object = objects[i].Get()) object->SetActive(static_cast<int>(i) == shown);
-  }
-}
-
 }  // namespace
 
 void PlayerAttack::Describe(engine::ComponentTypeBuilder<PlayerAttack>& type) {
@@ -88,11 +82,15 @@ void PlayerAttack::OnAttackEnd() {
   attackInProgress_ = false;
 }
 
-// Each list over its own length: a stage with fewer effects than models
-// still shows the right model.
+// The effects go with the models: one beyond the last model is left as the
+// stage has it, and a stage with fewer effects than models still shows the
+// right model.
 void PlayerAttack::UpdateWeaponVisual(int weaponLevel) {
-  ShowOnlyAt(axes, weaponLevel);
-  ShowOnlyAt(axeEffects, weaponLevel);
+  for (std::size_t i = 0; i < axes.size(); ++i) {
+    const bool shown = static_cast<int>(i) == weaponLevel;
+    engine::SetActive(axes[i], shown);
+    if (i < axeEffects.size()) engine::SetActive(axeEffects[i], shown);
+  }
 }
 
 void PlayerAttack::OnFrame() {

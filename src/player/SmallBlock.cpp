@@ -40,6 +40,7 @@ void SmallBlock::Describe(engine::ComponentTypeBuilder<SmallBlock>& type) {
       .Traced("isAbsorbing")
       .State("absorbingTarget", &SmallBlock::absorbingTarget_)
       .State("originalScale", &SmallBlock::originalScale_)
+      .State("rb", &SmallBlock::rb_)
       .Operation("CanBeAbsorbed", &SmallBlock::CanBeAbsorbed)
       .Operation("EnableCollect", &SmallBlock::EnableCollect)
       .Operation("StopPhysicsAndSpin", &SmallBlock::StopPhysicsAndSpin);

@@ -361,6 +361,19 @@ TEST_F(PlayerAttackTest, OnlyTheWeaponOfTheCurrentLevelShowsEvenWithFewerEffects
   EXPECT_FALSE(Find("Glow0").ActiveSelf());
 }
 
+// The effects belong to the models: one past the last model is no weapon's.
+TEST_F(PlayerAttackTest, AnEffectBeyondTheLastWeaponIsLeftAsTheStageHasIt) {
+  std::string stage = AttackStage(
+      R"(, {"name": "Axe0"}, {"name": "Axe1"}, {"name": "Glow0"}, {"name": "Glow1"}, {"name": "Spare", "active": false})");
+  stage.replace(stage.find(R"({"type": "PlayerAttack"})"), 24,
+                R"({"type": "PlayerAttack", "axes": ["Axe0", "Axe1"], "axeEffects": ["Glow0", "Glow1", "Spare"]})");
+  Load(stage);
+  RunFrames(1);
+  Game().weaponLevel = 2;
+  RunFrames(1);
+  for (const char* name : {"Axe0", "Axe1", "Glow0", "Glow1", "Spare"}) EXPECT_FALSE(Find(name).ActiveSelf()) << name;
+}
+
 TEST_F(PlayerAttackTest, APlayerHarvestsTreesAndBlocksThatItsRangeReaches) {
   std::string stage = AttackStage(kHarvestables);
   Load(stage);

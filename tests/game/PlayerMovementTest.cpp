@@ -181,6 +181,21 @@ TEST_F(PlayerMovementTest, FallsUnderGravityWhateverItDoesAndStopsOnLanding) {
   EXPECT_FLOAT_EQ(Movement().Velocity().x, 0.0f);
 }
 
+TEST_F(PlayerMovementTest, AStickInTheDeadZoneStandsTheCharacterButItStillFalls) {
+  LoadPlayer({.position = "[0, 8, 0]"});
+  GetUp();
+  ASSERT_TRUE(Movement().CanMove);
+  Stick(0.05f, 0.05f);
+  const engine::Vector3 before = PlayerTransform().Position();
+  const float fallSpeed = Movement().Velocity().y;
+  RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(PlayerTransform().Position().x, before.x);
+  EXPECT_FLOAT_EQ(PlayerTransform().Position().z, before.z);
+  EXPECT_LT(PlayerTransform().Position().y, before.y);
+  EXPECT_NEAR(Movement().Velocity().y - fallSpeed, -9.81f * 0.3f, 1e-3);
+  EXPECT_FALSE(PlayerAnimator().GetBool("Move"));
+}
+
 TEST_F(PlayerMovementTest, TheBagFullMarkShowsExactlyWhileTheBagIsFull) {
   LoadPlayer();
   GetUp();
