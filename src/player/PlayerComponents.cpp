@@ -11,7 +11,7 @@
 
 namespace game {
 
-void RegisterPlayerComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
   registry.Add<PlayerMovement>();
   registry.Add<SmallBlock>();
   registry.Add<Bag>();

@@ -15,7 +15,7 @@
 
 namespace game {
 
-void RegisterWorldComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   registry.Add<ObjectPoolManager>();
   registry.Add<Grass>();
   registry.Add<Grasses>();
