@@ -66,13 +66,6 @@ void Launch(engine::RigidBody& body, const Kick& kick) {
   body.AddTorqueImpulse(kick.torque);
 }
 
-// Shared by every tuft: once it has held a renderer's properties, reading
-// the next renderer's into it reuses its storage.
-engine::MaterialPropertyBlock& ScratchBlock() {
-  static engine::MaterialPropertyBlock block;
-  return block;
-}
-
 }  // namespace
 
 void Grass::Describe(engine::ComponentTypeBuilder<Grass>& type) {
@@ -166,11 +159,10 @@ void Grass::UpdateCutHeight() {
 void Grass::WriteCutShader(float cutHeight, float highlight) {
   engine::MeshRenderer* renderer = rend.Get();
   if (renderer == nullptr) return;
-  engine::MaterialPropertyBlock& block = ScratchBlock();
-  renderer->GetPropertyBlock(block);
-  block.SetFloat("_CutHeight", cutHeight);
-  block.SetFloat("_Highlight", highlight);
-  renderer->SetPropertyBlock(block);
+  renderer->EditPropertyBlock([&](engine::MaterialPropertyBlock& block) {
+    block.SetFloat("_CutHeight", cutHeight);
+    block.SetFloat("_Highlight", highlight);
+  });
 }
 
 void Grass::ThrowFragments(int count) {

@@ -31,11 +31,11 @@ void GrassReactionZone::React(const engine::Vector3& cutCenter) {
 void GrassReactionZone::MarkCut(engine::Collider& collider, const engine::Vector3& cutCenter, float time) {
   engine::MeshRenderer* renderer = collider.Object().GetComponent<engine::MeshRenderer>();
   if (renderer == nullptr || !renderer->Object().ActiveInHierarchy()) return;
-  renderer->GetPropertyBlock(block_);
-  block_.SetVector("_CutCenter", {cutCenter.x, cutCenter.y, cutCenter.z, 0});
-  block_.SetFloat("_CutTime", time);
-  block_.SetFloat("_CutPower", kCutPower);
-  renderer->SetPropertyBlock(block_);
+  renderer->EditPropertyBlock([&](engine::MaterialPropertyBlock& block) {
+    block.SetVector("_CutCenter", {cutCenter.x, cutCenter.y, cutCenter.z, 0});
+    block.SetFloat("_CutTime", time);
+    block.SetFloat("_CutPower", kCutPower);
+  });
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/MaterialProperties.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -29,7 +28,6 @@ class GrassReactionZone : public engine::ComponentOf<GrassReactionZone> {
   // Kept between reactions, so a reaction allocates nothing once they have
   // grown.
   std::vector<engine::Collider*> found_;
-  engine::MaterialPropertyBlock block_;
 };
 
 }  // namespace game

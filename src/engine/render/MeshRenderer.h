@@ -37,6 +37,12 @@ class MeshRenderer : public ComponentOf<MeshRenderer, RenderMember<MeshRenderer,
   // none), so a caller can change one property and hand it back.
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
   void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  // The read, change and write back of the two above, done on the
+  // renderer's own block without copying it out and in.
+  template <class Edit>
+  void EditPropertyBlock(Edit&& edit) {
+    edit(block_);
+  }
 
   Color EffectiveColor(std::string_view name) const { return Effective<Color>(name); }
   float EffectiveFloat(std::string_view name) const { return Effective<float>(name); }
