@@ -1,6 +1,7 @@
 #include "presentation/LeafVisualEffect.h"
 
 #include "engine/math/Quaternion.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Easing.h"
@@ -47,6 +48,11 @@ void LeafVisualEffect::SetTarget(const engine::Vector3& target) {
 void LeafVisualEffect::Send(engine::SceneObject* token, const engine::Vector3& target) {
   LeafVisualEffect* effect = token != nullptr ? token->GetComponent<LeafVisualEffect>() : nullptr;
   if (effect != nullptr) effect->SetTarget(target);
+}
+
+void LeafVisualEffect::SendCopy(engine::Scene& scene, const engine::SceneObject& token, const engine::Vector3& start,
+                                const engine::Vector3& target) {
+  Send(&scene.Instantiate(token, start, engine::Quaternion::Identity()), target);
 }
 
 }  // namespace game

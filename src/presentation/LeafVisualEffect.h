@@ -20,6 +20,10 @@ class LeafVisualEffect : public engine::ComponentOf<LeafVisualEffect> {
   // Sends a token just taken from a pool or copied; a missing token, or one
   // without the effect, goes nowhere.
   static void Send(engine::SceneObject* token, const engine::Vector3& target);
+  // Copies a token template at `start`, unturned, and sends the copy; it is
+  // never destroyed, only hidden at the end of its flight.
+  static void SendCopy(engine::Scene& scene, const engine::SceneObject& token, const engine::Vector3& start,
+                       const engine::Vector3& target);
 
  protected:
   void OnCreate() override;

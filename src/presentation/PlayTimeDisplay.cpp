@@ -22,6 +22,9 @@ void PlayTimeDisplay::OnFrame() {
   if (label == nullptr) return;
   const auto minutes = static_cast<int>(std::floor(elapsedTime_ / 60.0f));
   const auto seconds = static_cast<int>(std::floor(std::fmod(elapsedTime_, 60.0f)));
+  if (minutes == shownMinutes_ && seconds == shownSeconds_) return;
+  shownMinutes_ = minutes;
+  shownSeconds_ = seconds;
   label->SetText(engine::FormatText("Time: {0}:{1:00}", minutes, seconds));
 }
 

@@ -20,6 +20,9 @@ class PlayTimeDisplay : public engine::ComponentOf<PlayTimeDisplay> {
  private:
   engine::Ref<engine::TextLabel> playTimeText_;
   float elapsedTime_ = 0;
+  // What the label shows, so the text is made only when a second goes by.
+  int shownMinutes_ = -1;
+  int shownSeconds_ = -1;
 };
 
 }  // namespace game

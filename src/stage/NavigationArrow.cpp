@@ -86,11 +86,18 @@ engine::SceneObject* NavigationArrow::GetTarget() {
       return upgradeZone.Get();
     }
   }
-  if (currentCheckpointIndex >= 0 && static_cast<std::size_t>(currentCheckpointIndex) < checkpoints.size()) {
+  if (const engine::Ref<engine::SceneObject>* next = NextCheckpoint()) {
     Tint(kCheckpointTint);
-    return checkpoints[static_cast<std::size_t>(currentCheckpointIndex)].Get();
+    return next->Get();
   }
   return nullptr;
+}
+
+const engine::Ref<engine::SceneObject>* NavigationArrow::NextCheckpoint() const {
+  if (currentCheckpointIndex < 0 || static_cast<std::size_t>(currentCheckpointIndex) >= checkpoints.size()) {
+    return nullptr;
+  }
+  return &checkpoints[static_cast<std::size_t>(currentCheckpointIndex)];
 }
 
 // The top level has no price: it is never affordable.
@@ -109,11 +116,8 @@ void NavigationArrow::Tint(const engine::Color& color) {
 }
 
 void NavigationArrow::ReachCheckpoint(const engine::SceneObject* checkpoint) {
-  if (checkpoint == nullptr || currentCheckpointIndex < 0 ||
-      static_cast<std::size_t>(currentCheckpointIndex) >= checkpoints.size()) {
-    return;
-  }
-  if (checkpoints[static_cast<std::size_t>(currentCheckpointIndex)].Get() == checkpoint) ++currentCheckpointIndex;
+  const engine::Ref<engine::SceneObject>* next = NextCheckpoint();
+  if (checkpoint != nullptr && next != nullptr && next->Get() == checkpoint) ++currentCheckpointIndex;
 }
 
 void NavigationArrow::ReachCheckpoint(const std::string& checkpointPath) {

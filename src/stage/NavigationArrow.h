@@ -48,6 +48,8 @@ class NavigationArrow : public engine::ComponentOf<NavigationArrow> {
 
  private:
   bool CanUpgradeNearby(const GameManager& game, int level, const std::vector<int>& costs) const;
+  // The entry at currentCheckpointIndex; null once every one is reached.
+  const engine::Ref<engine::SceneObject>* NextCheckpoint() const;
   void Tint(const engine::Color& color);
   void PlaceNear(engine::Transform& arrow, const engine::Vector3& screenPoint) const;
   void PlaceAtEdge(engine::Transform& arrow, const engine::Vector3& toDestination, const engine::Camera& camera) const;

@@ -117,9 +117,8 @@ void BridgeBuilderZone::SpawnResourceEffect() {
   engine::SceneObject* player = playerTransform_.Get();
   engine::SceneObject* token = (requiredType == PieceType::Wood ? woodEffectPrefab : blockEffectPrefab).Get();
   if (landing == nullptr || player == nullptr || token == nullptr) return;
-  LeafVisualEffect::Send(
-      &GetScene().Instantiate(*token, player->GetTransform().Position() + kTokenStart, engine::Quaternion::Identity()),
-      landing->GetTransform().Position() + kTokenLanding);
+  LeafVisualEffect::SendCopy(GetScene(), *token, player->GetTransform().Position() + kTokenStart,
+                             landing->GetTransform().Position() + kTokenLanding);
 }
 
 void BridgeBuilderZone::UpdateCountUI() { ShowMissing(countText, requiredAmount, currentAmount_); }

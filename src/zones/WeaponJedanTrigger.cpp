@@ -103,9 +103,8 @@ void WeaponJedanTrigger::SpawnGemEffect() {
   const engine::SceneObject* landing = gemTargetPoint.Get();
   const engine::SceneObject* player = playerTransform_.Get();
   if (prefab == nullptr || landing == nullptr || player == nullptr) return;
-  engine::SceneObject& gem =
-      GetScene().Instantiate(*prefab, player->GetTransform().Position() + kGemRise, engine::Quaternion::Identity());
-  LeafVisualEffect::Send(&gem, landing->GetTransform().Position() + kGemRise);
+  LeafVisualEffect::SendCopy(GetScene(), *prefab, player->GetTransform().Position() + kGemRise,
+                             landing->GetTransform().Position() + kGemRise);
 }
 
 void WeaponJedanTrigger::UpdateGemUI() { ShowMissing(gemCountText, requiredGems, currentGems_); }
@@ -118,10 +117,10 @@ void WeaponJedanTrigger::GrantWeapon() {
 }
 
 void WeaponJedanTrigger::ReturnUncountedOre() {
-  GameManager* game = GameManager::Instance();
-  for (; uncountedGems_ > 0; --uncountedGems_) {
-    if (game != nullptr) game->CollectPiece(PieceType::Ore);
+  if (GameManager* game = GameManager::Instance()) {
+    for (int gem = 0; gem < uncountedGems_; ++gem) game->CollectPiece(PieceType::Ore);
   }
+  uncountedGems_ = 0;
 }
 
 }  // namespace game
