@@ -131,9 +131,7 @@ void Block::ThrowFragments(int count) {
     if (auto* renderer = copy.GetComponent<engine::MeshRenderer>()) renderer->Material().SetMainColor(originalColor);
     auto* body = copy.GetComponent<engine::RigidBody>();
     if (body == nullptr) continue;
-    const Kick kick = FragmentKick(random, playerRight);
-    body->AddImpulse(kick.impulse);
-    body->AddTorqueImpulse(kick.torque);
+    FragmentKick(random, playerRight).GiveTo(*body);
   }
 }
 

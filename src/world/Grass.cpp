@@ -62,8 +62,7 @@ engine::SceneObject* FindPlayer(engine::Scene& scene) {
 void Launch(engine::RigidBody& body, const Kick& kick) {
   body.SetVelocity(engine::Vector3::Zero());
   body.SetAngularVelocity(engine::Vector3::Zero());
-  body.AddImpulse(kick.impulse);
-  body.AddTorqueImpulse(kick.torque);
+  kick.GiveTo(body);
 }
 
 }  // namespace

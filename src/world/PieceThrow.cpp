@@ -21,6 +21,11 @@ constexpr float kPieceSpin = 5;
 
 }  // namespace
 
+void Kick::GiveTo(engine::RigidBody& body) const {
+  body.AddImpulse(impulse);
+  body.AddTorqueImpulse(torque);
+}
+
 Kick FragmentKick(engine::Random& random, const engine::Vector3& playerRight) {
   const float lift = random.Range(kFragmentLeastLift, kFragmentMostLift);
   const float push = random.Range(kFragmentLeastPush, kFragmentMostPush);
@@ -47,9 +52,7 @@ engine::SceneObject* ThrowPieceAtPlayer(engine::Scene& scene, engine::Random& ra
   auto* body = copy.GetComponent<engine::RigidBody>();
   if (body == nullptr) return &copy;
   // A new copy is at rest: nothing to clear before the kick.
-  const Kick kick = PieceKick(random, spawnPoint, player->GetTransform().Position(), how);
-  body->AddImpulse(kick.impulse);
-  body->AddTorqueImpulse(kick.torque);
+  PieceKick(random, spawnPoint, player->GetTransform().Position(), how).GiveTo(*body);
   return &copy;
 }
 

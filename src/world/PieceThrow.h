@@ -4,6 +4,7 @@
 
 namespace engine {
 class Random;
+class RigidBody;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -22,6 +23,8 @@ struct PieceThrow {
 struct Kick {
   engine::Vector3 impulse;
   engine::Vector3 torque;
+
+  void GiveTo(engine::RigidBody& body) const;
 };
 
 // Up and away from the player's right, scattered, tumbling: how a hit
