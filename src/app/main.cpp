@@ -1,4 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -23,7 +26,8 @@ struct CommandLine {
 void AddSim(CLI::App& app, CommandLine& line) {
   CLI::App* sim = app.add_subcommand("sim", "Run a stage headless, as fast as it goes, and trace what happens");
   runner::SimRequest& request = line.sim;
-  sim->add_option("STAGE", request.stageFile, "The stage file (NAME.json)")->type_name("FILE")->required();
+  request.stageFile = runner::kDefaultStage;
+  sim->add_option("STAGE", request.stageFile, "The stage file (NAME.json)")->type_name("FILE")->capture_default_str();
   sim->add_option("--seconds", request.seconds, "Game seconds to simulate")->type_name("N")->capture_default_str();
   sim->add_option("--dt", request.frameTime, "Seconds per frame, a number or a fraction")
       ->type_name("SECONDS")
@@ -32,6 +36,9 @@ void AddSim(CLI::App& app, CommandLine& line) {
       ->type_name("N")
       ->capture_default_str();
   sim->add_option("--input", line.script, "An input script (JSON) to play")->type_name("SCRIPT");
+  sim->add_flag("--autoplay", request.autoplay,
+                "Let the bot play, with the joystick and the buttons, until the stage ends (at most 900 s unless "
+                "--seconds says); progress goes to standard error once a game minute");
   sim->add_option("--trace", line.trace, "Write the trace (JSON lines) to FILE, \"-\" for standard output")
       ->type_name("FILE");
   sim->add_flag("--summary", request.summary, "Print a short report at the end");
@@ -62,7 +69,8 @@ CLI::App& DefineCommandLine(CLI::App& app, CommandLine& line) {
       ->type_name("DIR");
   app.require_subcommand(0, 1);
   CLI::App* check = app.add_subcommand("check", "Check a stage file; print every problem, or STAGE: ok");
-  check->add_option("STAGE", line.checkStage, "The stage file")->type_name("FILE")->required();
+  line.checkStage = runner::kDefaultStage;
+  check->add_option("STAGE", line.checkStage, "The stage file")->type_name("FILE")->capture_default_str();
   AddSim(app, line);
   CLI::App* describe = app.add_subcommand("describe", "List the component types a stage may use, with their fields");
   describe->add_option("TYPE", line.describeType, "Only this type")->type_name("NAME");
@@ -77,6 +85,8 @@ int RunCommand(const CLI::App& app, CommandLine& line) {
     if (sim.count("--input") > 0) line.sim.scriptFile = line.script;
     if (sim.count("--trace") > 0) line.sim.traceFile = line.trace;
     if (sim.count("--config-dir") > 0 || app.count("--config-dir") > 0) line.sim.configDir = line.configDir;
+    if (line.sim.autoplay && sim.count("--seconds") == 0) line.sim.seconds = runner::kAutoplaySeconds;
+    line.sim.progressOnTerminal = isatty(fileno(stderr)) != 0;
     return runner::SimCommand(line.sim, std::cout, std::cerr);
   }
   if (app.got_subcommand("describe")) {

@@ -14,6 +14,7 @@
 #include "runner/ComponentCatalog.h"
 #include "runner/ComponentDescription.h"
 #include "runner/HeadlessRun.h"
+#include "runner/Progress.h"
 
 namespace runner {
 
@@ -83,6 +84,10 @@ Usage ReadUsage(const SimRequest& request) {
     usage.problem = "--pose-interval: expected 0 (no poses) or a positive number of seconds";
     return usage;
   }
+  if (request.autoplay && request.scriptFile) {
+    usage.problem = "--autoplay and --input both play the stage: choose one";
+    return usage;
+  }
   if (auto problem = ParseFilters("--trace-objects", request.objectFilters, usage.settings.trace.objectFilters)) {
     usage.problem = *problem;
     return usage;
@@ -97,6 +102,7 @@ Usage ReadUsage(const SimRequest& request) {
   usage.settings.trace.poseInterval = request.poseInterval;
   usage.settings.echoLog = request.echoLog;
   usage.settings.configDir = request.configDir;
+  usage.settings.autoplay = request.autoplay;
   return usage;
 }
 
@@ -186,7 +192,20 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
     usage.settings.traceOut = traceFile.get();
   }
   usage.settings.stagesFolder = stageFile.has_parent_path() ? stageFile.parent_path() : ".";
+  const bool showProgress = request.autoplay;
+  HeadlessRun* running = nullptr;
+  if (showProgress) {
+    usage.settings.everyMinute = [&running, &errors, &request](int minutes) {
+      const std::string line = ProgressLine(running->GetEngine(), minutes);
+      if (request.progressOnTerminal) {
+        errors << '\r' << line << "\x1b[K" << std::flush;
+      } else {
+        errors << line << '\n';
+      }
+    };
+  }
   HeadlessRun run(std::move(usage.settings));
+  running = &run;
   // What the log says while the stage loads is why it did not.
   std::vector<std::string> reasons;
   engine::Log& log = run.GetEngine().GetLog();
@@ -200,7 +219,9 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
     for (const std::string& reason : reasons) errors << reason << '\n';
     return kExitBroken;
   }
-  return Report(request, run.Run(), out, errors);
+  const RunSummary summary = run.Run();
+  if (showProgress && request.progressOnTerminal && summary.simulatedSeconds >= 60) errors << '\n';
+  return Report(request, summary, out, errors);
 }
 
 int FinishOutput(int code, std::ostream& out, std::ostream& errors) {

@@ -31,7 +31,17 @@ struct SimRequest {
   std::vector<std::string> poseFilters;  // objects whose placement pose lines carry
   bool echoLog = false;
   std::optional<std::string> configDir;  // settings folder; none: in memory
+  bool autoplay = false;                 // the bot plays; `seconds` caps the run
+  // Progress lines go to `errors` once a game minute; on a terminal one line
+  // is written over and over.
+  bool progressOnTerminal = false;
 };
+
+// The stage every command plays when given none.
+inline constexpr const char* kDefaultStage = "stages/meadow.json";
+// How long an autoplay run may take, unless told: a stage is meant to be
+// finished well within it.
+inline constexpr double kAutoplaySeconds = 900;
 
 // Runs the stage headless. A broken stage or script is printed to `out`, as
 // check prints it; bad usage, a trace that could not be written (the run

@@ -10,6 +10,8 @@
 #include "platform/ConfigPaths.h"
 #include "platform/FilePreferencesStorage.h"
 #include "runner/ComponentCatalog.h"
+#include "runner/ScriptedInput.h"
+#include "runner/autoplay/Autoplay.h"
 
 namespace runner {
 
@@ -21,6 +23,11 @@ constexpr double kMostFrames = 1e9;
 constexpr double kFrameSlack = 1e-6;
 // How far a float frame time may sit from the time it stands for, relatively.
 constexpr double kFrameTimeError = 1.0 / (1 << 23);
+
+std::unique_ptr<FrameInput> InputFor(engine::Engine& engine, RunSettings& settings) {
+  if (settings.autoplay) return std::make_unique<Autoplay>(engine, settings.seed);
+  return std::make_unique<ScriptedInput>(engine, std::move(settings.script));
+}
 
 engine::ComponentRegistry StageComponents() {
   engine::ComponentRegistry registry;
@@ -72,7 +79,7 @@ HeadlessRun::HeadlessRun(RunSettings settings)
       loader_(registry_),
       engine_(OptionsFor(settings_)),
       trace_(engine_, settings_.traceOut, settings_.trace, [this] { return loader_.LastBuilt().popups; }),
-      input_(engine_, std::move(settings_.script)) {
+      input_(InputFor(engine_, settings_)) {
   engine_.GetLog().SetEchoToStandardError(settings_.echoLog);
   loader_.Install(engine_.GetStages());
 }
@@ -82,10 +89,12 @@ bool HeadlessRun::LoadStage(std::string_view name) { return engine_.GetStages().
 RunSummary HeadlessRun::Run() {
   const auto started = std::chrono::steady_clock::now();
   const std::uint64_t frames = FramesFor(settings_.seconds, settings_.frameTime);
-  for (std::uint64_t frame = 0; frame < frames && !trace_.Failed(); ++frame) {
-    input_.BeforeFrame(settings_.frameTime);
+  int minutes = 0;
+  for (std::uint64_t frame = 0; frame < frames && !trace_.Failed() && !input_->Finished(); ++frame) {
+    input_->BeforeFrame(settings_.frameTime);
     engine_.RunFrame(settings_.frameTime);
     trace_.EndFrame();
+    if (settings_.everyMinute && engine_.GetTime().Now() >= (minutes + 1) * 60.0) settings_.everyMinute(++minutes);
   }
   trace_.End();
   RunSummary summary;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -10,8 +12,8 @@
 #include "content/StageLoader.h"
 #include "engine/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "runner/FrameInput.h"
 #include "runner/InputScript.h"
-#include "runner/ScriptedInput.h"
 #include "runner/Summary.h"
 #include "runner/Trace.h"
 
@@ -22,6 +24,10 @@ struct RunSettings {
   float frameTime = 1.0f / 30.0f;
   std::uint64_t seed = 1;
   InputScript script;
+  // The bot plays instead of the script; the run ends early once it is done.
+  bool autoplay = false;
+  // Called as each whole game minute goes by, with the minutes so far.
+  std::function<void(int minutes)> everyMinute;
   TraceOptions trace;
   std::ostream* traceOut = nullptr;  // none: the summary's facts only
   bool echoLog = false;              // log lines to standard error too
@@ -43,8 +49,9 @@ std::uint64_t FramesFor(double seconds, float frameTime);
 
 // One run without a window: preferences in memory or in the settings
 // folder, recording sound and vibration devices, the stage loader
-// installed, the script fed before each frame and the trace written after
-// it. Frames run as fast as they can, and stop once the trace fails.
+// installed, the script or the bot playing before each frame and the trace
+// written after it. Frames run as fast as they can, and stop once the trace
+// fails or the bot is done.
 class HeadlessRun {
  public:
   explicit HeadlessRun(RunSettings settings);
@@ -64,7 +71,7 @@ class HeadlessRun {
   content::StageLoader loader_;  // outlives the engine's stage manager
   engine::Engine engine_;
   Trace trace_;  // goes before the engine, whose log and signals it holds
-  ScriptedInput input_;
+  std::unique_ptr<FrameInput> input_;
 };
 
 }  // namespace runner

@@ -1,10 +1,10 @@
 #include "runner/ScriptedInput.h"
 
 #include "engine/Engine.h"
-#include "engine/input/VirtualJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ElementRect.h"
 #include "engine/ui/Slider.h"
+#include "runner/Controls.h"
 
 namespace runner {
 
@@ -23,7 +23,7 @@ void ScriptedInput::BeforeFrame(float deltaTime) {
   // The time the coming frame will have, reckoned as the clock does.
   const double frameTime = engine_.GetTime().Now() + deltaTime;
   while (next_ < script_.steps.size() && script_.steps[next_].at <= frameTime) Apply(script_.steps[next_++]);
-  if (axes_) HoldJoysticks();
+  if (axes_) HoldJoysticks(engine_, *axes_);
 }
 
 void ScriptedInput::Apply(const InputStep& step) {
@@ -102,17 +102,6 @@ std::optional<engine::Vector2> ScriptedInput::PointOf(int pointer, const Pointer
   }
   lastPoints_[pointer] = *point;
   return point;
-}
-
-void ScriptedInput::HoldJoysticks() {
-  for (engine::SceneObject* root : engine_.GetScene().Roots()) {
-    for (engine::SceneObject* object : engine::SubtreeOf(*root)) {
-      if (!object->ActiveInHierarchy()) continue;
-      for (engine::VirtualJoystick* stick : object->GetComponents<engine::VirtualJoystick>()) {
-        if (stick->IsActive() && !stick->IsHeld()) stick->SetAxes(axes_->x, axes_->y);
-      }
-    }
-  }
 }
 
 void ScriptedInput::Warn(const std::string& text) { engine_.GetLog().Warning(text); }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/math/Vector2.h"
+#include "runner/FrameInput.h"
 #include "runner/InputScript.h"
 
 namespace engine {
@@ -18,14 +19,14 @@ namespace runner {
 // Feeds a script to an engine, one frame at a time. A step whose object is
 // missing, or lacks what the step needs, is a warning in the engine's log
 // (and so in the trace), never a failure.
-class ScriptedInput {
+class ScriptedInput final : public FrameInput {
  public:
   ScriptedInput(engine::Engine& engine, InputScript script) : engine_(engine), script_(std::move(script)) {}
 
   // Before each frame: carries out the steps whose time the coming frame
   // reaches, queues their pointer events for it, and holds the scripted
   // joystick axes on every running stick no pointer holds.
-  void BeforeFrame(float deltaTime);
+  void BeforeFrame(float deltaTime) override;
 
  private:
   void Apply(const InputStep& step);
@@ -38,7 +39,6 @@ class ScriptedInput {
   void Press(int pointer, const PointerTarget& target);
   void Move(int pointer, const PointerTarget& target);
   void Release(int pointer, const std::optional<PointerTarget>& target);
-  void HoldJoysticks();
   // The screen point of a target, remembered as the pointer's last; none
   // (with a warning) when the element is missing.
   std::optional<engine::Vector2> PointOf(int pointer, const PointerTarget& target);

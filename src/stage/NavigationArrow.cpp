@@ -125,7 +125,8 @@ void NavigationArrow::ReachCheckpoint(const std::string& checkpointPath) {
 }
 
 void NavigationArrow::OnFrame() {
-  const engine::SceneObject* destination = GetTarget();
+  engine::SceneObject* destination = GetTarget();
+  shown_ = destination;
   engine::ElementRect* arrow = arrowUI.Get();
   if (arrow == nullptr) return;
   if (destination == nullptr) {

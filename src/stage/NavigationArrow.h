@@ -42,6 +42,9 @@ class NavigationArrow : public engine::ComponentOf<NavigationArrow> {
   void ReachCheckpoint(const engine::SceneObject* checkpoint);
   // The same for content, which names the checkpoint by its path.
   void ReachCheckpoint(const std::string& checkpointPath);
+  // What the arrow points at since its last frame, as a player sees it; null
+  // while it is hidden.
+  const engine::SceneObject* ShownDestination() const { return shown_.Get(); }
 
  protected:
   void OnFrame() override;
@@ -53,6 +56,8 @@ class NavigationArrow : public engine::ComponentOf<NavigationArrow> {
   void Tint(const engine::Color& color);
   void PlaceNear(engine::Transform& arrow, const engine::Vector3& screenPoint) const;
   void PlaceAtEdge(engine::Transform& arrow, const engine::Vector3& toDestination, const engine::Camera& camera) const;
+
+  engine::Ref<engine::SceneObject> shown_;
 };
 
 }  // namespace game

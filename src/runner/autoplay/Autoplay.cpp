@@ -1,0 +1,347 @@
+#include "runner/autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/ui/Button.h"
+
+namespace runner {
+
+namespace {
+
+constexpr double kThinkEvery = 0.25;
+constexpr double kGridEvery = 2.0;   // locks go and blocks break
+constexpr double kPathEvery = 1.0;
+constexpr double kStuckCheckEvery = 1.0;
+constexpr float kStuckDistance = 0.25f;
+constexpr double kSidestep = 0.6;
+constexpr float kWaypointReached = 0.35f;
+constexpr float kAtZone = 0.7f;          // close enough to a zone's centre to be inside it
+constexpr float kOutOfZone = 4.0f;       // far enough to be out of it again
+constexpr float kAtHarvestable = 1.0f;   // well inside the attack's reach
+constexpr float kAtCheckpoint = 0.8f;
+constexpr double kSettled = 1.2;         // nothing changed this long: the zone is done with us
+constexpr double kPopupWait = 2.0;
+constexpr double kClickEvery = 0.3;
+constexpr double kHarvestPatience = 8.0;
+constexpr double kIgnoreFor = 20.0;
+constexpr double kEndLinger = 3.0;       // the result popup's stars pop in meanwhile
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+  const float dx = a.x - b.x;
+  const float dz = a.z - b.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+int HeldOf(const Counters& counters, game::PieceType kind) {
+  switch (kind) {
+    case game::PieceType::Block: return counters.leaves;
+    case game::PieceType::Wood: return counters.wood;
+    case game::PieceType::Ore: return counters.ore;
+  }
+  return 0;
+}
+
+// Changes whenever a zone takes, pays or sells something.
+int Shown(const Counters& counters) {
+  return counters.gold * 7 + counters.bagCount * 131 + counters.ore * 1031 + counters.leaves * 3 + counters.wood * 5;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), sight_(engine), random_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+
+std::uint64_t Autoplay::NextRandom() {
+  // splitmix64: the same numbers on every platform.
+  std::uint64_t z = (random_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+engine::Vector3 Autoplay::Position() const {
+  const engine::SceneObject* player = player_.Get();
+  return player != nullptr ? player->GetTransform().Position() : engine::Vector3{};
+}
+
+void Autoplay::OnStage() {
+  sight_.Survey();
+  sticks_ = FindJoysticks(engine_);
+  goal_.reset();
+  ignored_.clear();
+  path_.clear();
+  nextGrid_ = 0;
+  shopGold_ = -1;
+  cheapest_ = 0;
+  endSeenAt_.reset();
+}
+
+void Autoplay::BeforeFrame(float deltaTime) {
+  const double now = engine_.GetTime().Now() + deltaTime;
+  engine::SceneObject* player = sight_.Player();
+  if (player != player_.Get() || (player != nullptr && !player_)) {
+    player_ = player;
+    OnStage();
+  }
+  Stand();
+  if (player == nullptr) {
+    HoldJoysticks(sticks_, axes_);
+    return;
+  }
+  const PopupSight popups = sight_.ReadPopups();
+  if (popups.resultShown) {
+    if (!endSeenAt_) endSeenAt_ = now;
+    finished_ = now - *endSeenAt_ >= kEndLinger;
+    HoldJoysticks(sticks_, axes_);
+    return;
+  }
+  if (popups.upgradeOpen) Shop(popups, now);
+  if (now >= nextGrid_) {
+    NavGrid::Walker walker;
+    walker.self = player;
+    if (const auto* mover = player->GetComponent<engine::CharacterMover>()) {
+      walker.radius = mover->Radius();
+      walker.height = mover->Height();
+      walker.collisionMask = mover->collisionMask;
+    }
+    grid_.Build(engine_.GetScene(), walker);
+    nextGrid_ = now + kGridEvery;
+  }
+  if (now >= nextThink_ || !goal_) {
+    Think(now);
+    nextThink_ = now + kThinkEvery;
+  }
+  Work(now);
+  CheckStuck(now);
+  HoldJoysticks(sticks_, axes_);
+}
+
+void Autoplay::Think(double now) {
+  // A zone is left the way a visit goes: in, a pause, out.
+  if (goal_ && VisitsZone(goal_->errand) && visit_ != Visit::Approach) return;
+  const Counters counters = sight_.ReadCounters();
+  std::optional<Goal> wanted = PayGoal(counters);
+  if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZone());
+  if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZone());
+  if (!wanted) {
+    // What the nearest sign still asks for.
+    std::optional<Demand> nearest;
+    for (const Demand& demand : sight_.Demands()) {
+      if (IsIgnored(demand.zone, now) || !Reachable(demand.zone->GetTransform().Position())) continue;
+      const float distance = FlatDistance(Position(), demand.zone->GetTransform().Position());
+      if (!nearest || distance < FlatDistance(Position(), nearest->zone->GetTransform().Position())) nearest = demand;
+    }
+    if (nearest) wanted = GatherGoal({nearest->kind});
+  }
+  if (!wanted) {
+    const ArrowSight arrow = sight_.ReadArrow();
+    if (arrow.kind == ArrowKind::Checkpoint && Reachable(arrow.destination)) {
+      wanted = Goal{Errand::Follow, arrow.destination, {}};
+    } else if (arrow.kind == ArrowKind::Upgrade) {
+      wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZone());
+    }
+  }
+  if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood});
+  if (!wanted) wanted = Goal{Errand::Roam, Position(), {}};
+  // Keep working the same harvestable or errand rather than flit between
+  // near neighbours.
+  if (goal_ && goal_->errand == wanted->errand && (wanted->errand == Errand::Gather || *goal_ == *wanted)) return;
+  Adopt(*wanted, now);
+}
+
+std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters) const {
+  const double now = engine_.GetTime().Now();
+  const bool bagFull = sight_.BagFull();
+  std::optional<Goal> best;
+  float bestDistance = 0;
+  for (const Demand& demand : sight_.Demands()) {
+    const engine::Vector3 at = demand.zone->GetTransform().Position();
+    if (IsIgnored(demand.zone, now) || !Reachable(at)) continue;
+    const int held = HeldOf(counters, demand.kind);
+    const bool enough = held >= demand.missing;
+    // A full bag pays what it can; ore takes no room, so it waits for all.
+    const bool partly = held > 0 && demand.kind != game::PieceType::Ore && bagFull;
+    if (!enough && !partly) continue;
+    const float distance = FlatDistance(Position(), at);
+    if (!best || distance < bestDistance) {
+      best = Goal{Errand::Pay, at, demand.zone};
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+std::optional<Autoplay::Goal> Autoplay::GatherGoal(const std::vector<game::PieceType>& kinds) const {
+  const double now = engine_.GetTime().Now();
+  const Counters counters = sight_.ReadCounters();
+  const engine::Vector3 from = Position();
+  std::optional<Goal> best;
+  float bestDistance = 0;
+  for (const Harvestable& harvestable : sight_.Harvestables(counters.weaponLevel)) {
+    if (std::find(kinds.begin(), kinds.end(), harvestable.kind) == kinds.end()) continue;
+    const engine::Vector3 at = harvestable.object->GetTransform().Position();
+    const float distance = FlatDistance(from, at);
+    if (best && distance >= bestDistance) continue;
+    if (IsIgnored(harvestable.object, now) || !Reachable(at)) continue;
+    best = Goal{Errand::Gather, at, harvestable.object};
+    bestDistance = distance;
+  }
+  return best;
+}
+
+std::optional<Autoplay::Goal> Autoplay::ZoneGoal(Errand errand, const std::optional<engine::Vector3>& zone) const {
+  if (!zone || !Reachable(*zone)) return std::nullopt;
+  return Goal{errand, *zone, {}};
+}
+
+bool Autoplay::WorthShopping(const Counters& counters) const {
+  if (counters.gold <= shopGold_) return false;  // nothing new to spend since the last look
+  return cheapest_ == 0 ? counters.gold > 0 : counters.gold >= cheapest_;
+}
+
+bool Autoplay::VisitsZone(Errand errand) {
+  return errand == Errand::Pay || errand == Errand::Sell || errand == Errand::Shop;
+}
+
+void Autoplay::Adopt(const Goal& goal, double now) {
+  goal_ = goal;
+  goalSince_ = now;
+  visit_ = Visit::Approach;
+  cameFrom_ = Position();
+  path_.clear();
+}
+
+void Autoplay::Work(double now) {
+  if (!goal_) return;
+  switch (goal_->errand) {
+    case Errand::Gather: WorkHarvest(now); break;
+    case Errand::Pay:
+    case Errand::Sell:
+    case Errand::Shop: WorkZone(now); break;
+    case Errand::Follow:
+      if (FlatDistance(Position(), goal_->point) < kAtCheckpoint) {
+        goal_.reset();
+      } else {
+        Steer(goal_->point, now);
+      }
+      break;
+    case Errand::Roam: goal_.reset(); break;
+  }
+}
+
+void Autoplay::WorkHarvest(double now) {
+  engine::SceneObject* target = goal_->target.Get();
+  if (target == nullptr || !sight_.StillYields(*target, sight_.ReadCounters().weaponLevel)) {
+    goal_.reset();
+    return;
+  }
+  if (now - goalSince_ > kHarvestPatience) {
+    Ignore(target, now);
+    goal_.reset();
+    return;
+  }
+  const engine::Vector3 at = target->GetTransform().Position();
+  if (FlatDistance(Position(), at) > kAtHarvestable) Steer(at, now);
+}
+
+void Autoplay::WorkZone(double now) {
+  const Counters counters = sight_.ReadCounters();
+  switch (visit_) {
+    case Visit::Approach:
+      if (FlatDistance(Position(), goal_->point) > kAtZone) {
+        Steer(goal_->point, now);
+        return;
+      }
+      visit_ = Visit::Dwell;
+      settledSince_ = now;
+      shownSum_ = Shown(counters);
+      return;
+    case Visit::Dwell: {
+      if (Shown(counters) != shownSum_) {
+        shownSum_ = Shown(counters);
+        settledSince_ = now;
+      }
+      const PopupSight popups = sight_.ReadPopups();
+      const bool shopping = goal_->errand == Errand::Shop;
+      const bool done = shopping ? (popups.upgradeOpen ? popups.affordable.empty() && now - settledSince_ >= kClickEvery
+                                                       : now - settledSince_ >= kPopupWait)
+                                 : now - settledSince_ >= kSettled;
+      if (done) visit_ = Visit::Leave;
+      return;
+    }
+    case Visit::Leave: {
+      engine::Vector3 away = cameFrom_ - goal_->point;
+      away.y = 0;
+      if (away.Length() < 1) away = {-1, 0, 0};
+      const engine::Vector3 exit = goal_->point + away.Normalized() * (kOutOfZone + 0.5f);
+      if (FlatDistance(Position(), goal_->point) < kOutOfZone) {
+        Steer(exit, now);
+        return;
+      }
+      if (goal_->errand == Errand::Shop) shopGold_ = counters.gold;
+      goal_.reset();
+      return;
+    }
+  }
+}
+
+void Autoplay::Shop(const PopupSight& popups, double now) {
+  if (!popups.prices.empty()) cheapest_ = *std::min_element(popups.prices.begin(), popups.prices.end());
+  else if (cheapest_ == 0) cheapest_ = 1 << 30;  // everything at its top level
+  if (now < nextClick_ || popups.affordable.empty()) return;
+  popups.affordable.front()->Click();
+  nextClick_ = now + kClickEvery;
+}
+
+void Autoplay::Steer(const engine::Vector3& to, double now) {
+  const engine::Vector3 from = Position();
+  if (path_.empty() || FlatDistance(pathGoal_, to) > 0.5f || now >= nextPath_) {
+    path_ = grid_.Path(from, to);
+    pathStep_ = 0;
+    pathGoal_ = to;
+    nextPath_ = now + kPathEvery;
+  }
+  engine::Vector3 next = to;
+  if (!path_.empty()) {
+    while (pathStep_ + 1 < path_.size() && FlatDistance(from, path_[pathStep_]) < kWaypointReached) ++pathStep_;
+    next = path_[pathStep_];
+  }
+  engine::Vector2 direction{next.x - from.x, next.z - from.z};
+  const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+  if (length < 0.05f) return;
+  axes_ = {direction.x / length, direction.y / length};
+  if (now < sidestepUntil_) axes_ = sidestep_;
+}
+
+void Autoplay::CheckStuck(double now) {
+  if (now - lastPlaceAt_ < kStuckCheckEvery) return;
+  const engine::Vector3 here = Position();
+  const bool pushing = axes_.x != 0 || axes_.y != 0;
+  if (pushing && now >= sidestepUntil_ && FlatDistance(here, lastPlace_) < kStuckDistance) {
+    // Something stands in the way the grid did not know of: step aside.
+    const float side = (NextRandom() & 1) != 0 ? 1.0f : -1.0f;
+    sidestep_ = {-axes_.y * side, axes_.x * side};
+    sidestepUntil_ = now + kSidestep;
+    path_.clear();
+  }
+  lastPlace_ = here;
+  lastPlaceAt_ = now;
+}
+
+bool Autoplay::Reachable(const engine::Vector3& point) const { return grid_.Connected(Position(), point); }
+
+bool Autoplay::IsIgnored(const engine::SceneObject* object, double now) const {
+  return std::any_of(ignored_.begin(), ignored_.end(), [object, now](const Ignored& entry) {
+    return entry.object.Get() == object && now < entry.until;
+  });
+}
+
+void Autoplay::Ignore(engine::SceneObject* object, double now) {
+  std::erase_if(ignored_, [now](const Ignored& entry) { return now >= entry.until || !entry.object; });
+  ignored_.push_back({object, now + kIgnoreFor});
+}
+
+}  // namespace runner

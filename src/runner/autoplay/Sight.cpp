@@ -1,0 +1,222 @@
+#include "runner/autoplay/Sight.h"
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/GameManager.h"
+#include "game/SceneTags.h"
+#include "stage/NavigationArrow.h"
+#include "world/Block.h"
+#include "world/Grass.h"
+#include "world/Ore.h"
+#include "world/Tree.h"
+#include "zones/BridgeBuilderZone.h"
+#include "zones/PlayerUpgradeManager.h"
+#include "zones/SellingZone.h"
+#include "zones/UpgradeZone.h"
+#include "zones/WeaponJedanTrigger.h"
+
+namespace runner {
+
+namespace {
+
+// The first whole number in a text ("x12", "LV.3", "12/40" gives 12); 0 when
+// there is none.
+int FirstNumber(std::string_view text) {
+  const std::size_t start = text.find_first_of("0123456789");
+  if (start == std::string_view::npos) return 0;
+  int value = 0;
+  std::from_chars(text.data() + start, text.data() + text.size(), value);
+  return value;
+}
+
+// The number after the slash of "12/40".
+int SecondNumber(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  return slash == std::string_view::npos ? 0 : FirstNumber(text.substr(slash + 1));
+}
+
+// What a label shows: nothing while it is hidden.
+std::string_view Shown(const engine::Ref<engine::TextLabel>& label) {
+  const engine::TextLabel* found = label.Get();
+  if (found == nullptr || !found->Object().ActiveInHierarchy()) return {};
+  return found->text;
+}
+
+bool Shows(const engine::Ref<engine::SceneObject>& object) {
+  const engine::SceneObject* found = object.Get();
+  return found != nullptr && found->ActiveInHierarchy();
+}
+
+bool IsHarvestable(const engine::SceneObject& object) {
+  if (object.CompareTag(game::kGrassTag)) return object.GetComponent<game::Grass>() != nullptr;
+  if (object.CompareTag(game::kOreTag)) return object.GetComponent<game::Ore>() != nullptr;
+  if (object.CompareTag(game::kTreeTag)) return object.GetComponent<game::Tree>() != nullptr;
+  return object.CompareTag(game::kBlockTag) && object.Parent() != nullptr &&
+         object.Parent()->GetComponent<game::Block>() != nullptr;
+}
+
+bool IsZone(const engine::SceneObject& object) {
+  return object.GetComponent<game::SellingZone>() != nullptr || object.GetComponent<game::UpgradeZone>() != nullptr ||
+         object.GetComponent<game::BridgeBuilderZone>() != nullptr ||
+         object.GetComponent<game::WeaponJedanTrigger>() != nullptr ||
+         object.GetComponent<game::PlayerUpgradeManager>() != nullptr;
+}
+
+// The kind of piece it gives, when the weapon can take it now.
+std::optional<game::PieceType> Yield(const engine::SceneObject& object, int weaponLevel) {
+  if (const auto* grass = object.GetComponent<game::Grass>()) {
+    if (grass->die || grass->limitLevel > weaponLevel) return std::nullopt;
+    return grass->pieceType;
+  }
+  if (const auto* ore = object.GetComponent<game::Ore>()) {
+    return ore->Health() > 0 ? std::optional(game::PieceType::Ore) : std::nullopt;
+  }
+  if (const auto* tree = object.GetComponent<game::Tree>()) {
+    return tree->Health() > 0 ? std::optional(game::PieceType::Wood) : std::nullopt;
+  }
+  const auto* block = object.Parent() != nullptr ? object.Parent()->GetComponent<game::Block>() : nullptr;
+  if (block == nullptr || block->die) return std::nullopt;
+  return game::PieceType::Block;
+}
+
+ArrowKind KindOfTint(const engine::Color& tint) {
+  if (tint.g < 0.5f) return ArrowKind::Sell;      // (1, 0.4, 0.4)
+  if (tint.r < 0.5f) return ArrowKind::Upgrade;   // (0.4, 0.6, 1)
+  return ArrowKind::Checkpoint;                   // white
+}
+
+}  // namespace
+
+void Sight::Survey() {
+  harvestables_.clear();
+  zones_.clear();
+  for (engine::SceneObject* root : engine_.GetScene().Roots()) {
+    for (engine::SceneObject* object : engine::SubtreeOf(*root)) {
+      if (IsHarvestable(*object)) harvestables_.emplace_back(object);
+      if (IsZone(*object)) zones_.emplace_back(object);
+    }
+  }
+}
+
+engine::SceneObject* Sight::Player() const {
+  const game::GameManager* game = game::GameManager::Instance();
+  return game != nullptr ? game->playerTransform.Get() : nullptr;
+}
+
+Counters Sight::ReadCounters() const {
+  Counters counters;
+  const game::GameManager* game = game::GameManager::Instance();
+  if (game == nullptr) return counters;
+  counters.gold = FirstNumber(Shown(game->GoldText));
+  counters.leaves = FirstNumber(Shown(game->LeafText));
+  counters.wood = FirstNumber(Shown(game->WoodText));
+  counters.ore = FirstNumber(Shown(game->OreText));
+  const std::string_view bag = Shown(game->BagCntText);
+  counters.bagCount = FirstNumber(bag);
+  counters.bagCapacity = SecondNumber(bag);
+  counters.weaponLevel = std::max(FirstNumber(Shown(game->WeaponLevel)) - 1, 0);
+  return counters;
+}
+
+bool Sight::BagFull() const {
+  // The gauge's count at its capacity, as the player sees it; the bubble
+  // over the character shows a little before.
+  const Counters counters = ReadCounters();
+  return counters.bagCapacity > 0 && counters.bagCount >= counters.bagCapacity;
+}
+
+ArrowSight Sight::ReadArrow() const {
+  ArrowSight sight;
+  const game::NavigationArrow* arrow = game::NavigationArrow::FirstInScene(engine_.GetScene());
+  if (arrow == nullptr || arrow->ShownDestination() == nullptr) return sight;
+  const engine::Image* image = arrow->ArrowImage.Get();
+  sight.kind = image != nullptr ? KindOfTint(image->color) : ArrowKind::Checkpoint;
+  sight.destination = arrow->ShownDestination()->GetTransform().Position();
+  return sight;
+}
+
+PopupSight Sight::ReadPopups() const {
+  PopupSight sight;
+  if (const game::GameManager* game = game::GameManager::Instance()) sight.resultShown = Shows(game->resultPopup);
+  for (const auto& zone : zones_) {
+    const engine::SceneObject* object = zone.Get();
+    const auto* upgrades = object != nullptr ? object->GetComponent<game::PlayerUpgradeManager>() : nullptr;
+    if (upgrades == nullptr || !Shows(upgrades->popup)) continue;
+    sight.upgradeOpen = true;
+    for (const auto* price : {&upgrades->bagCostText, &upgrades->speedCostText}) {
+      const std::string_view text = Shown(*price);
+      if (text.find_first_of("0123456789") != std::string_view::npos) sight.prices.push_back(FirstNumber(text));
+    }
+    for (const auto* button : {&upgrades->bagUpgradeButton, &upgrades->speedUpgradeButton}) {
+      engine::Button* found = button->Get();
+      if (found != nullptr && found->interactable && found->Object().ActiveInHierarchy()) {
+        sight.affordable.push_back(found);
+      }
+    }
+  }
+  return sight;
+}
+
+std::vector<Harvestable> Sight::Harvestables(int weaponLevel) const {
+  std::vector<Harvestable> found;
+  for (const auto& ref : harvestables_) {
+    engine::SceneObject* object = ref.Get();
+    if (object == nullptr || !object->ActiveInHierarchy()) continue;
+    if (const auto kind = Yield(*object, weaponLevel)) found.push_back({object, *kind});
+  }
+  return found;
+}
+
+bool Sight::StillYields(const engine::SceneObject& object, int weaponLevel) const {
+  return object.ActiveInHierarchy() && Yield(object, weaponLevel).has_value();
+}
+
+std::vector<Demand> Sight::Demands() const {
+  std::vector<Demand> found;
+  const auto ask = [&found](engine::SceneObject& zone, game::PieceType kind, const engine::Ref<engine::TextLabel>& count) {
+    const int missing = FirstNumber(Shown(count));
+    if (missing > 0) found.push_back({&zone, kind, missing});
+  };
+  for (const auto& ref : zones_) {
+    engine::SceneObject* zone = ref.Get();
+    if (zone == nullptr || !zone->ActiveInHierarchy()) continue;
+    if (const auto* selling = zone->GetComponent<game::SellingZone>(); selling != nullptr && Shows(selling->SellingUI)) {
+      ask(*zone, selling->unlockPieceType, selling->OpenCntText);
+    }
+    if (const auto* bridge = zone->GetComponent<game::BridgeBuilderZone>(); bridge != nullptr && Shows(bridge->bridgeZoneUI)) {
+      ask(*zone, bridge->requiredType, bridge->countText);
+    }
+    if (const auto* altar = zone->GetComponent<game::WeaponJedanTrigger>(); altar != nullptr && Shows(altar->JedanUI)) {
+      ask(*zone, game::PieceType::Ore, altar->gemCountText);
+    }
+  }
+  return found;
+}
+
+std::optional<engine::Vector3> Sight::SellingZone() const {
+  for (const auto& ref : zones_) {
+    const engine::SceneObject* zone = ref.Get();
+    if (zone != nullptr && zone->ActiveInHierarchy() && zone->GetComponent<game::SellingZone>() != nullptr) {
+      return zone->GetTransform().Position();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::Vector3> Sight::UpgradeZone() const {
+  for (const auto& ref : zones_) {
+    const engine::SceneObject* zone = ref.Get();
+    if (zone != nullptr && zone->ActiveInHierarchy() && zone->GetComponent<game::UpgradeZone>() != nullptr) {
+      return zone->GetTransform().Position();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace runner
