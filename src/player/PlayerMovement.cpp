@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/GameManager.h"
 #include "player/CharacterMotion.h"
+#include "player/PlayerAttack.h"
 
 namespace game {
 
@@ -133,7 +134,12 @@ void PlayerMovement::PlayBuffAnimation() { PlayState("BuffRun"); }
 void PlayerMovement::EndBuff() { PlayState("BreathingIdle"); }
 
 void PlayerMovement::PlayState(const char* state) {
-  if (engine::Animator* animator = animator_.Get()) animator->Play(state);
+  engine::Animator* animator = animator_.Get();
+  if (animator == nullptr) return;
+  animator->Play(state);
+  // A state played over a swing cuts it short, and the swing's end event
+  // would never come: the character would never attack again.
+  if (PlayerAttack* attack = Object().GetComponent<PlayerAttack>(); attack != nullptr && attack->isAttacking) attack->OnAttackEnd();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/GameStage.h"
 #include "player/AttackRangeTrigger.h"
 #include "player/PlayerAttack.h"
+#include "player/PlayerMovement.h"
 #include "presentation/AudioManager.h"
 #include "world/Block.h"
 #include "world/Grass.h"
@@ -33,7 +34,8 @@ const std::string kAssets = R"("assets": {
   "controllers": {"player": {
     "parameters": [{"name": "Attack", "type": "trigger"}, {"name": "AttackOre", "type": "trigger"}],
     "states": [
-      {"name": "Idle", "looping": true},
+      {"name": "Idle", "looping": true}, {"name": "BreathingIdle", "looping": true},
+      {"name": "GetBox", "length": 1}, {"name": "BuffRun", "length": 1, "looping": true},
       {"name": "Attack", "length": 0.3,
        "events": [{"time": 0.5, "operation": "Hit"}, {"time": 1, "operation": "OnAttackEnd"}]},
       {"name": "AttackOre", "length": 0.3,
@@ -47,7 +49,8 @@ const std::string kAssets = R"("assets": {
 
 // The game, its sound and vibration, and a player at the origin facing +x,
 // so its right is -z.
-std::string AttackStage(const std::string& harvestables, const std::string& gameFields = "") {
+std::string AttackStage(const std::string& harvestables, const std::string& gameFields = "",
+                        const std::string& playerComponents = "") {
   return GameStage(R"([
   {"name": "Game", "components": [{"type": "GameManager")" +
                        gameFields + R"(}]},
@@ -56,7 +59,8 @@ std::string AttackStage(const std::string& harvestables, const std::string& game
     {"name": "Effects", "id": "sfx", "components": [{"type": "SoundSource"}]}]},
   {"name": "Vibration", "components": [{"type": "VibrationManager"}]},
   {"name": "Player", "tag": "Player", "rotation": [0, 90, 0], "components": [
-    {"type": "CharacterMover"}, {"type": "Animator", "controller": "player"}, {"type": "PlayerAttack"}],
+    {"type": "CharacterMover"}, {"type": "Animator", "controller": "player"}, {"type": "PlayerAttack"})" +
+                       playerComponents + R"(],
    "children": [
     {"name": "Range", "components": [{"type": "CapsuleCollider", "isTrigger": true}, {"type": "AttackRangeTrigger"}]}]}
   )" + harvestables + "]",
@@ -221,6 +225,29 @@ TEST_F(PlayerAttackTest, AnAttackPreparesOneFrameSwingsAndHitsEveryTuftFromRight
   EXPECT_FALSE(Attack().isAttacking);
   RunFrames(1);
   EXPECT_EQ(StartsOf("swing"), 2);
+}
+
+// The found-item animation and the buff's run play over whatever the
+// character does; a swing they cut short must not leave it unable to swing.
+TEST_F(PlayerAttackTest, AStatePlayedOverASwingEndsItAndTheNextSwingComes) {
+  const std::vector<std::pair<const char*, void (*)(PlayerMovement&)>> interruptions = {
+      {"found item", [](PlayerMovement& movement) {
+         movement.PlayFoundMoneybagAnimation(1);
+         movement.EndFoundMoneybagAnimation();
+       }},
+      {"buff", [](PlayerMovement& movement) { movement.PlayBuffAnimation(); }},
+  };
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    Load(AttackStage(kThreeTufts, "", R"(, {"type": "PlayerMovement"})"));
+    RunFrames(2);
+    ASSERT_TRUE(Attack().isAttacking);
+    interrupt(Get<PlayerMovement>("Player"));
+    EXPECT_FALSE(Attack().isAttacking);
+    const int swings = StartsOf("swing");
+    RunFrames(3);
+    EXPECT_EQ(StartsOf("swing"), swings + 1);
+  }
 }
 
 TEST_F(PlayerAttackTest, ARockHeadingTheListGetsTheOreSwingWhichHitsOnlyRocks) {

@@ -25,9 +25,10 @@ constexpr float kAtCheckpoint = 0.8f;
 constexpr double kSettled = 1.2;         // nothing changed this long: the zone is done with us
 constexpr double kPopupWait = 2.0;
 constexpr double kClickEvery = 0.3;
-constexpr double kHarvestPatience = 8.0;
+constexpr double kHarvestPatience = 5.0;
 constexpr double kIgnoreFor = 20.0;
-constexpr double kEndLinger = 3.0;       // the result popup's stars pop in meanwhile
+constexpr double kEndLinger = 3.0;
+constexpr float kPickupSight = 15.0f;  // a moneybag this close is worth the detour       // the result popup's stars pop in meanwhile
 
 float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
   const float dx = a.x - b.x;
@@ -126,15 +127,11 @@ void Autoplay::Think(double now) {
   std::optional<Goal> wanted = PayGoal(counters);
   if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZone());
   if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZone());
-  if (!wanted) {
-    // What the nearest sign still asks for.
-    std::optional<Demand> nearest;
-    for (const Demand& demand : sight_.Demands()) {
-      if (IsIgnored(demand.zone, now) || !Reachable(demand.zone->GetTransform().Position())) continue;
-      const float distance = FlatDistance(Position(), demand.zone->GetTransform().Position());
-      if (!nearest || distance < FlatDistance(Position(), nearest->zone->GetTransform().Position())) nearest = demand;
-    }
-    if (nearest) wanted = GatherGoal({nearest->kind});
+  // What the signs still ask for, in the stage's order, so the bot keeps to
+  // one errand instead of turning to whichever sign is nearer.
+  for (const Demand& demand : Wanted(counters)) {
+    if (wanted) break;
+    wanted = GatherGoal({demand.kind});
   }
   if (!wanted) {
     const ArrowSight arrow = sight_.ReadArrow();
@@ -144,7 +141,10 @@ void Autoplay::Think(double now) {
       wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZone());
     }
   }
+  if (!wanted) wanted = PickupGoal();
   if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood});
+  // Nothing left to cut: what the bag holds is still worth its gold.
+  if (!wanted && counters.bagCount > 0) wanted = ZoneGoal(Errand::Sell, sight_.SellingZone());
   if (!wanted) wanted = Goal{Errand::Roam, Position(), {}};
   // Keep working the same harvestable or errand rather than flit between
   // near neighbours.
@@ -153,23 +153,51 @@ void Autoplay::Think(double now) {
 }
 
 std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters) const {
-  const double now = engine_.GetTime().Now();
   const bool bagFull = sight_.BagFull();
   std::optional<Goal> best;
   float bestDistance = 0;
-  for (const Demand& demand : sight_.Demands()) {
+  for (const Demand& demand : Wanted(counters)) {
     const engine::Vector3 at = demand.zone->GetTransform().Position();
-    if (IsIgnored(demand.zone, now) || !Reachable(at)) continue;
     const int held = HeldOf(counters, demand.kind);
     const bool enough = held >= demand.missing;
-    // A full bag pays what it can; ore takes no room, so it waits for all.
-    const bool partly = held > 0 && demand.kind != game::PieceType::Ore && bagFull;
+    // A price beyond the bag is paid a full bag at a time; anything less
+    // waits until it can be paid at once, and a full bag meanwhile is sold.
+    // Ore takes no room, so it always waits for all.
+    const bool partly = held > 0 && demand.kind != game::PieceType::Ore && bagFull &&
+                        demand.missing > counters.bagCapacity;
     if (!enough && !partly) continue;
     const float distance = FlatDistance(Position(), at);
     if (!best || distance < bestDistance) {
       best = Goal{Errand::Pay, at, demand.zone};
       bestDistance = distance;
     }
+  }
+  return best;
+}
+
+std::vector<Demand> Autoplay::Wanted(const Counters& counters) const {
+  const double now = engine_.GetTime().Now();
+  std::vector<Demand> wanted;
+  int nextWeapon = 0;  // the lowest altar above the weapon held: the one to pay first
+  for (const Demand& demand : sight_.Demands()) {
+    if (demand.weapon > counters.weaponLevel && (nextWeapon == 0 || demand.weapon < nextWeapon)) nextWeapon = demand.weapon;
+  }
+  for (const Demand& demand : sight_.Demands()) {
+    // An altar gives its own weapon: one at or below the weapon held, or
+    // beyond the next, would be a step back.
+    if (demand.weapon != 0 && demand.weapon != nextWeapon) continue;
+    if (IsIgnored(demand.zone, now) || !Reachable(demand.zone->GetTransform().Position())) continue;
+    wanted.push_back(demand);
+  }
+  return wanted;
+}
+
+std::optional<Autoplay::Goal> Autoplay::PickupGoal() const {
+  std::optional<Goal> best;
+  for (const engine::Vector3& at : sight_.Pickups()) {
+    const float distance = FlatDistance(Position(), at);
+    if (distance > kPickupSight || !Reachable(at)) continue;
+    if (!best || distance < FlatDistance(Position(), best->point)) best = Goal{Errand::Follow, at, {}};
   }
   return best;
 }

@@ -49,7 +49,10 @@ class Autoplay final : public FrameInput {
   static bool VisitsZone(Errand errand);
   void OnStage();
   void Think(double now);
+  // The signs worth answering now: reachable, and of altars only the next.
+  std::vector<Demand> Wanted(const Counters& counters) const;
   std::optional<Goal> PayGoal(const Counters& counters) const;
+  std::optional<Goal> PickupGoal() const;
   std::optional<Goal> GatherGoal(const std::vector<game::PieceType>& kinds) const;
   std::optional<Goal> ZoneGoal(Errand errand, const std::optional<engine::Vector3>& zone) const;
   bool WorthShopping(const Counters& counters) const;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/BuffZoneTrigger.h"
 #include "game/GameManager.h"
 #include "game/SceneTags.h"
 #include "stage/NavigationArrow.h"
@@ -16,6 +17,8 @@
 #include "world/Ore.h"
 #include "world/Tree.h"
 #include "zones/BridgeBuilderZone.h"
+#include "zones/ChestTrigger.h"
+#include "zones/MoneybagTrigger.h"
 #include "zones/PlayerUpgradeManager.h"
 #include "zones/SellingZone.h"
 #include "zones/UpgradeZone.h"
@@ -85,6 +88,19 @@ std::optional<game::PieceType> Yield(const engine::SceneObject& object, int weap
   return game::PieceType::Block;
 }
 
+bool IsPickup(const engine::SceneObject& object) {
+  return object.GetComponent<game::MoneybagTrigger>() != nullptr || object.GetComponent<game::ChestTrigger>() != nullptr ||
+         object.GetComponent<game::BuffZoneTrigger>() != nullptr;
+}
+
+bool StillThere(const engine::SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return false;
+  if (const auto* bag = object.GetComponent<game::MoneybagTrigger>()) return !bag->IsTriggered();
+  if (const auto* chest = object.GetComponent<game::ChestTrigger>()) return !chest->IsOpened();
+  const auto* buff = object.GetComponent<game::BuffZoneTrigger>();
+  return buff != nullptr && Shows(buff->BuffObj);
+}
+
 ArrowKind KindOfTint(const engine::Color& tint) {
   if (tint.g < 0.5f) return ArrowKind::Sell;      // (1, 0.4, 0.4)
   if (tint.r < 0.5f) return ArrowKind::Upgrade;   // (0.4, 0.6, 1)
@@ -96,10 +112,12 @@ ArrowKind KindOfTint(const engine::Color& tint) {
 void Sight::Survey() {
   harvestables_.clear();
   zones_.clear();
+  pickups_.clear();
   for (engine::SceneObject* root : engine_.GetScene().Roots()) {
     for (engine::SceneObject* object : engine::SubtreeOf(*root)) {
       if (IsHarvestable(*object)) harvestables_.emplace_back(object);
       if (IsZone(*object)) zones_.emplace_back(object);
+      if (IsPickup(*object)) pickups_.emplace_back(object);
     }
   }
 }
@@ -179,9 +197,10 @@ bool Sight::StillYields(const engine::SceneObject& object, int weaponLevel) cons
 
 std::vector<Demand> Sight::Demands() const {
   std::vector<Demand> found;
-  const auto ask = [&found](engine::SceneObject& zone, game::PieceType kind, const engine::Ref<engine::TextLabel>& count) {
+  const auto ask = [&found](engine::SceneObject& zone, game::PieceType kind, const engine::Ref<engine::TextLabel>& count,
+                            int weapon = 0) {
     const int missing = FirstNumber(Shown(count));
-    if (missing > 0) found.push_back({&zone, kind, missing});
+    if (missing > 0) found.push_back({&zone, kind, missing, weapon});
   };
   for (const auto& ref : zones_) {
     engine::SceneObject* zone = ref.Get();
@@ -193,7 +212,7 @@ std::vector<Demand> Sight::Demands() const {
       ask(*zone, bridge->requiredType, bridge->countText);
     }
     if (const auto* altar = zone->GetComponent<game::WeaponJedanTrigger>(); altar != nullptr && Shows(altar->JedanUI)) {
-      ask(*zone, game::PieceType::Ore, altar->gemCountText);
+      ask(*zone, game::PieceType::Ore, altar->gemCountText, altar->weaponNum);
     }
   }
   return found;
@@ -217,6 +236,15 @@ std::optional<engine::Vector3> Sight::UpgradeZone() const {
     }
   }
   return std::nullopt;
+}
+
+std::vector<engine::Vector3> Sight::Pickups() const {
+  std::vector<engine::Vector3> found;
+  for (const auto& ref : pickups_) {
+    const engine::SceneObject* object = ref.Get();
+    if (object != nullptr && StillThere(*object)) found.push_back(object->GetTransform().Position());
+  }
+  return found;
 }
 
 }  // namespace runner

@@ -45,6 +45,7 @@ struct Demand {
   engine::SceneObject* zone = nullptr;
   game::PieceType kind = game::PieceType::Block;
   int missing = 0;
+  int weapon = 0;  // the weapon an altar gives, 0 for other zones
 };
 
 struct PopupSight {
@@ -76,11 +77,14 @@ class Sight {
   std::vector<Demand> Demands() const;
   std::optional<engine::Vector3> SellingZone() const;
   std::optional<engine::Vector3> UpgradeZone() const;
+  // Moneybags, chests and buffs still there to be taken.
+  std::vector<engine::Vector3> Pickups() const;
 
  private:
   engine::Engine& engine_;
   std::vector<engine::Ref<engine::SceneObject>> harvestables_;
   std::vector<engine::Ref<engine::SceneObject>> zones_;
+  std::vector<engine::Ref<engine::SceneObject>> pickups_;
 };
 
 }  // namespace runner

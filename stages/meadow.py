@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""Writes stages/meadow.json: the game's first stage, a meadow of four fields
+one after another up the screen, each behind a river.
+
+The first field has the grass any weapon cuts, trees, two ore rocks, the
+selling zone (locked until five leaves are paid), the upgrade zone, a buff, a
+moneybag and the altar of the first weapon. Each bridge, paid in pieces,
+opens the next field: the second has the grass the first weapon opens (wood
+and leaves), blocks, more ore and the second altar; the third the grass of
+the second weapon (ore and leaves), a second selling zone, the chest and the
+third altar; the last the grass only the third weapon cuts, a moneybag, the
+key altar and the end gate. Checkpoints lead the arrow along that road.
+The look, the interface and the sounds come from meadow_look.py. Run from
+the repository's root: python3 stages/meadow.py
+"""
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import meadow_look as look  # noqa: E402
+from meadow_look import looks  # noqa: E402
+
+HALF_WIDTH = 15.0              # every field runs from x = -15 to 15
+FIELDS = ((-15.0, 5.0), (8.0, 28.0), (31.0, 51.0), (54.0, 74.0))  # z from, to
+LANE = 1.5                     # half the width of a bridge
+START = (0.0, 1.0, -12.0)
+SPACING = 0.6                  # between tufts
+TUFT_HEALTH = (1, 2, 4, 8)     # one hit of the weapon that opens it
+
+# What each bridge asks for: the pieces the fields before it give.
+BRIDGES = (("Block", 40), ("Wood", 80), ("Block", 150))
+ALTAR_ORE = (10, 24, 40)
+
+
+def rivers():
+    return [(FIELDS[i][1], FIELDS[i + 1][0]) for i in range(len(FIELDS) - 1)]
+
+
+def box(name, center, size, material=None, solid=True, **more):
+    # A unit box scaled to its size, so its look and its collider agree.
+    components = [{"type": "BoxCollider", "size": [1, 1, 1]}] if solid else []
+    if material:
+        components += looks(material)
+    return {"name": name, "position": list(center), "scale": list(size), **more, "components": components}
+
+
+def trigger(size, center=(0, 1.5, 0)):
+    return {"type": "BoxCollider", "isTrigger": True, "size": list(size), "center": list(center)}
+
+
+def marker(name, ident, at=(0, 0, 0), active=True, components=()):
+    return {"name": name, "id": ident, "position": list(at), "active": active, "components": list(components)}
+
+
+# The ground and what keeps the character on it.
+def terrain():
+    south, north = FIELDS[0][0], FIELDS[-1][1]
+    length = north - south
+    middle = (south + north) / 2
+    width = 2 * HALF_WIDTH
+    objects = [box("Ground", (0, -0.5, middle), (width + 2, 1, length + 2), "ground"),
+               box("West Wall", (-HALF_WIDTH - 0.5, 1, middle), (1, 2, length + 2), "stone"),
+               box("East Wall", (HALF_WIDTH + 0.5, 1, middle), (1, 2, length + 2), "stone"),
+               box("South Wall", (0, 1, south - 0.5), (width + 2, 2, 1), "stone"),
+               box("North Wall", (0, 1, north + 0.5), (width + 2, 2, 1), "stone")]
+    for index, (near, far) in enumerate(rivers()):
+        depth = far - near
+        centre = (near + far) / 2
+        bank = (HALF_WIDTH - LANE) / 2 + LANE
+        objects += [
+            # The water itself can't be waded: solid but unseen on both sides of the lane.
+            box(f"River {index + 1} West", (-bank, 1, centre), (HALF_WIDTH - LANE, 2, depth)),
+            box(f"River {index + 1} East", (bank, 1, centre), (HALF_WIDTH - LANE, 2, depth)),
+            {"name": f"Water {index + 1}", "position": [0, 0.02, centre], "scale": [width, 0.02, depth],
+             "components": looks("water") + [{"type": "WaterFlow"}]}]
+    return objects
+
+
+# Harvestables.
+def tuft(name, x, z, level, kind):
+    ident = name.lower().replace(" ", "-")
+    return {"name": name, "id": ident, "tag": "Grass", "position": [x, 0, z], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 1, 0.3], "center": [0, 0.5, 0]},
+        {"type": "MeshFilter", "mesh": f"tuft{level}"}, {"type": "MeshRenderer", "material": f"grass{level}"},
+        {"type": "Grass", "Parent": f"#{ident}", "limitLevel": level, "maxHealth": TUFT_HEALTH[level],
+         "smallBlockPrefab": f"#{PIECE_OF[kind]}", "pieceType": kind, "forceStrength": 1.5, "upwardStrength": 3},
+        ] + look.tuft_look()}
+
+
+PIECE_OF = {"Block": "leafPiece", "Wood": "woodPiece", "Ore": "orePiece"}
+
+
+def patch(name, centre, level, kind, rows, columns=None):
+    # Tufts sit around the patch's own origin, which the patch turns about.
+    columns = columns or rows
+    x0, z0 = -(columns - 1) / 2 * SPACING, -(rows - 1) / 2 * SPACING
+    return {"name": name, "position": [centre[0], 0, centre[1]], "components": [{"type": "Grasses"}], "children": [
+        tuft(f"{name} {r}-{c}", round(x0 + c * SPACING, 3), round(z0 + r * SPACING, 3), level, kind)
+        for r in range(rows) for c in range(columns)]}
+
+
+def tree(name, x, z):
+    ident = name.lower().replace(" ", "-")
+    return {"name": name, "tag": "Tree", "position": [x, 0, z], "components": [
+        trigger((1.4, 2, 1.4), (0, 1, 0)),
+        {"type": "Tree", "smallBlockPrefab": "#woodPiece", "treeMeshes": ["tree", "tree", "tree"],
+         "meshFilter": f"#{ident}-crown", "forceStrength": 1, "upwardStrength": 2}],
+        "children": [box("Trunk", (0, 1, 0), (0.5, 2, 0.5), "wood"),
+                     {"name": "Crown", "id": f"{ident}-crown", "position": [0, 2.5, 0],
+                      "components": looks("leaf", "tree")}]}
+
+
+ORE_ROCKS = []
+
+
+def ore_rock(name, x, z):
+    ident = f"oreCooldown{len(ORE_ROCKS)}"
+    ORE_ROCKS.append(ident)
+    key = name.lower().replace(" ", "-")
+    return {"name": name, "tag": "Ore", "position": [x, 0, z], "components": [
+        trigger((1.6, 1.4, 1.6), (0, 0.7, 0)),
+        {"type": "Ore", "cooldownImage": f"#{ident}", "spwnParticle": f"#{key}-glow", "smallBlockPrefab": "#orePiece",
+         "meshFilter": f"#{key}-mesh", "oreMeshes": ["rock", "rock", "rock"], "forceStrength": 1,
+         "upwardStrength": 2}],
+        "children": [{"name": "Mesh", "id": f"{key}-mesh", "components": looks("ore", "rock")},
+                     box("Core", (0, 0.5, 0), (0.8, 1, 0.8)),
+                     {"name": "Glow", "id": f"{key}-glow", "components": [
+                         {"type": "ParticleEffect", "looping": True, "playOnActivate": False}]}]}
+
+
+def block(name, x, z, health):
+    key = name.lower().replace(" ", "-")
+    return {"name": name, "tag": "Block", "position": [x, 0, z], "components": [
+        {"type": "Block", "maxHealth": health, "TopPlane": f"#{key}-top", "rendererObject": f"#{key}-shape",
+         "transformObject": f"#{key}-shape", "smallBlockPrefab": "#leafPiece", "hitFragmentPrefab": "#fragment"}],
+        "children": [{"name": "Shape", "id": f"{key}-shape", "position": [0, 0.75, 0], "scale": [1.2, 1.5, 1.2],
+                      "components": [{"type": "MeshFilter", "mesh": "block"},
+                                     {"type": "MeshRenderer", "material": "stone"}]},
+                     {"name": "Top", "id": f"{key}-top", "position": [0, 1.5, 0], "active": False},
+                     {"name": "Hit", "tag": "Block", "components": [trigger((1.3, 1.6, 1.3), (0, 0.8, 0))]},
+                     box("Core", (0, 0.75, 0), (1.0, 1.5, 1.0))]}
+
+
+def blocks(name, x, z, count, health):
+    rows = (count + 1) // 2
+    return {"name": name, "position": [x, 0, z], "components": [{"type": "Blocks"}],
+            "children": [block(f"{name} {i}", (i % 2 - 0.5) * 1.6, (i // 2 - (rows - 1) / 2) * 1.6, health)
+                         for i in range(count)]}
+
+
+# Zones.
+def selling_zone(name, ident, at, locked):
+    key = ident
+    zone = {"type": "SellingZone", "target": f"#{key}-point", "FireObj": f"#{key}-fire",
+            "FireStartObj": f"#{key}-ignition", "SellingUI": f"#{key}-sign", "OpenCntText": f"#{key}-count"}
+    if locked:
+        zone.update(unlockPieceType="Block", unlockPieceAmount=5)
+    else:
+        zone.update(unlockFromStart=True)
+    return {"name": name, "id": ident, "position": list(at), "components": [trigger((3, 3, 3)), zone]
+            + looks("gold", "pad"),
+            "children": [marker("Point", f"{key}-point", (0, 0, 1.2)),
+                         marker("Fire", f"{key}-fire", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
+                         marker("Ignition", f"{key}-ignition", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
+                         look.sign(f"{key}-sign", f"{key}-count", "Block")]}
+
+
+def upgrade_zone(at):
+    return {"name": "Upgrade Zone", "id": "upgradeZone", "position": list(at), "components": [
+        trigger((3, 3, 3)), {"type": "UpgradeZone", "playerUpgradeManager": "#upgrades"}] + looks("upgrade", "pad")}
+
+
+def buff_zone(at):
+    return {"name": "Buff Zone", "position": list(at), "components": [
+        trigger((2, 3, 2)), {"type": "BuffZoneTrigger", "BuffObj": "#buffPickup", "BuffCanvas": "#buffSign"}],
+        "children": [{"name": "Pickup", "id": "buffPickup", "position": [0, 1, 0],
+                      "components": looks("buff", "piece") + [{"type": "RotateItem", "model": "#buffPickup"}]},
+                     {"name": "Sign", "id": "buffSign", "position": [0, 2.2, 0], "components": [{"type": "BillboardUI"}]}]}
+
+
+def weapon_altar(number, at):
+    key = f"altar{number}"
+    return {"name": f"Weapon Altar {number}", "position": list(at), "components": [
+        trigger((2.4, 3, 2.4)),
+        {"type": "WeaponJedanTrigger", "weaponNum": number, "Effect": f"#{key}-effect", "Weapon": f"#{key}-weapon",
+         "JedanUI": f"#{key}-sign", "requiredGems": ALTAR_ORE[number - 1], "gemCountText": f"#{key}-count",
+         "gemEffectPrefab": "#gem", "gemTargetPoint": f"#{key}-target"}] + looks("stone", "altar"),
+        "children": [marker("Effect", f"{key}-effect", (0, 1, 0), components=[{"type": "ParticleEffect"}]),
+                     marker("Target", f"{key}-target", (0, 1.2, 0)),
+                     {"name": "Turntable", "position": [0, 1.4, 0], "components": [
+                         {"type": "RotateItem", "model": f"#{key}-weapon"}],
+                      "children": [{"name": "Weapon", "id": f"{key}-weapon",
+                                    "components": looks(f"weapon{number}", "weapon")}]},
+                     look.sign(f"{key}-sign", f"{key}-count", "Ore")]}
+
+
+def bridge(index, near, far):
+    kind, amount = BRIDGES[index]
+    key = f"bridge{index + 1}"
+    depth = far - near
+    planks = [{"name": f"Plank {i}", "id": f"{key}-plank{i}", "active": False,
+               "position": [0, 0.06, round(near + (i + 0.5) * depth / 3, 3)], "scale": [2 * LANE, 0.1, depth / 3 - 0.05],
+               "components": looks("plank")} for i in range(3)]
+    zone = {"name": f"Bridge Zone {index + 1}", "id": key, "position": [0, 0, near - 2], "components": [
+        trigger((2 * LANE, 3, 3)),
+        {"type": "BridgeBuilderZone", "bridgePieces": [f"#{key}-plank{i}" for i in range(3)],
+         "buildEffect": f"#{key}-effect", "bridgeZoneUI": f"#{key}-sign", "resourceTargetPoint": f"#{key}-target",
+         "requiredType": kind, "requiredAmount": amount, "woodEffectPrefab": "#woodToken",
+         "blockEffectPrefab": "#leafToken", "countText": f"#{key}-count", "ZoneUi": f"#{key}-pad",
+         "Lock1": f"#{key}-lock", "Lock2": f"#{key}-chain", "buildPopEffectPrefab": "#pop"}],
+        "children": [marker("Build Effect", f"{key}-effect", (0, 0.5, 2.5), components=[{"type": "ParticleEffect"}]),
+                     marker("Target", f"{key}-target", (0, 0.5, 2.2)),
+                     {"name": "Pad", "id": f"{key}-pad", "components": looks("plank", "pad")},
+                     look.sign(f"{key}-sign", f"{key}-count", kind)]}
+    lock = box(f"Lock {index + 1}", (0, 1, near + 0.3), (2 * LANE, 2, 0.6), "plank", id=f"{key}-lock")
+    chain = {"name": f"Chain {index + 1}", "id": f"{key}-chain", "position": [0, 1.5, near + 0.7],
+             "components": looks("stone", "piece")}
+    return [zone, lock, chain] + planks
+
+
+def moneybag(name, at):
+    return {"name": name, "position": list(at), "components": [
+        trigger((1.6, 3, 1.6)), {"type": "MoneybagTrigger"}] + looks("gold", "moneybag")}
+
+
+def chest(at):
+    return {"name": "Chest", "position": list(at), "components": [
+        trigger((1.8, 3, 1.8)), {"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"}]
+        + looks("plank", "chest")}
+
+
+def key_altar(at):
+    return {"name": "Key Altar", "position": list(at), "components": [
+        trigger((2.4, 3, 2.4)), {"type": "KeyJedanTrigger", "weaponNum": 4, "Effect": "#keyEffect", "Key": "#altarKey"}]
+        + looks("stone", "altar"),
+        "children": [marker("Effect", "keyEffect", (0, 1, 0), components=[{"type": "ParticleEffect"}]),
+                     {"name": "Turntable", "position": [0, 1.4, 0], "components": [
+                         {"type": "RotateItem", "model": "#altarKey"}],
+                      "children": [{"name": "Key", "id": "altarKey", "components": looks("gold", "key")}]}]}
+
+
+def end_gate(at):
+    return {"name": "End Gate", "position": list(at), "components": [
+        trigger((4, 3, 1.5)), {"type": "EndGate"}] + looks("gold", "gate")}
+
+
+# The road the arrow leads along.
+CHECKPOINTS = []
+
+
+def checkpoint(at):
+    index = len(CHECKPOINTS)
+    CHECKPOINTS.append(f"checkpoint{index}")
+    return {"name": f"Checkpoint {index}", "id": f"checkpoint{index}", "position": list(at),
+            "components": [trigger((2, 3, 2)), {"type": "CheckpointTrigger"}]}
+
+
+def first_field():
+    return [
+        patch("Meadow West", (-8, -4), 0, "Block", 10),
+        patch("Meadow Middle", (0, -5), 0, "Block", 8),
+        patch("Meadow East", (8, -4), 0, "Block", 10),
+        patch("Meadow North", (-6, 1.5), 0, "Block", 6, 10),
+        tree("Tree 1", -13, -7), tree("Tree 2", -13, -11), tree("Tree 3", 13, -1),
+        ore_rock("Ore Rock 1", 12, 2.5), ore_rock("Ore Rock 2", 9.5, 3.5),
+        selling_zone("Selling Zone", "sellingZone", (-10, 0, -12), True),
+        upgrade_zone((10, 0, -12)),
+        buff_zone((-13, 0, 3)),
+        moneybag("Moneybag 1", (4, 0, 2.5)),
+        weapon_altar(1, (6, 0, -9)),
+    ]
+
+
+def second_field():
+    return [
+        patch("Woodland West", (-8, 13), 1, "Wood", 10),
+        patch("Woodland East", (8, 13), 1, "Wood", 10),
+        patch("Clover", (0, 19), 1, "Block", 8),
+        patch("Late Meadow", (-8, 22), 0, "Block", 8),
+        blocks("Stones East", 9, 20, 4, 4), blocks("Stones West", -13, 17, 2, 4),
+        tree("Tree 4", 13, 10), tree("Tree 5", 13.5, 25), tree("Tree 6", -3, 24),
+        ore_rock("Ore Rock 3", -13, 26), ore_rock("Ore Rock 4", -10.5, 26.5), ore_rock("Ore Rock 5", -13, 10),
+        weapon_altar(2, (10, 0, 25.5)),
+    ]
+
+
+def third_field():
+    return [
+        patch("Ore Grass West", (-8, 36), 2, "Ore", 8),
+        patch("Ore Grass East", (8, 36), 2, "Ore", 8),
+        patch("High Meadow West", (-8, 45), 2, "Block", 12),
+        patch("High Meadow East", (8, 45), 2, "Block", 12),
+        patch("High Meadow Middle", (0, 41), 2, "Block", 6),
+        selling_zone("Market", "market", (-12, 0, 33), False),
+        chest((12, 0, 33)),
+        ore_rock("Ore Rock 6", -13, 49), ore_rock("Ore Rock 7", -10.5, 49.5),
+        weapon_altar(3, (12, 0, 49)),
+    ]
+
+
+def last_field():
+    return [
+        patch("Golden Grass West", (-8, 60), 3, "Block", 10),
+        patch("Golden Grass East", (8, 60), 3, "Block", 10),
+        patch("Golden Wood", (0, 66), 3, "Wood", 8),
+        moneybag("Moneybag 2", (-11, 0, 70)),
+        key_altar((10, 0, 70)),
+        end_gate((0, 0, 72.5)),
+    ]
+
+
+def road():
+    # Where the arrow leads, in order: what a first-time player should do next.
+    (r1, r1f), (r2, r2f), (r3, r3f) = rivers()
+    return [checkpoint(at) for at in (
+        (-10, 0, -12),      # the selling zone: pay its price, then sell
+        (6, 0, -9),         # the first altar
+        (0, 0, r1 - 2),     # the first bridge
+        (0, 0, r1f + 2),    # over it
+        (10, 0, 25.5),      # the second altar
+        (0, 0, r2 - 2),     # the second bridge
+        (0, 0, r2f + 2),
+        (12, 0, 33),        # the chest
+        (12, 0, 49),        # the third altar
+        (0, 0, r3 - 2),     # the last bridge
+        (0, 0, r3f + 2),
+        (10, 0, 70),        # the key
+        (0, 0, 72.5),       # out through the gate
+    )]
+
+
+def stage():
+    ORE_ROCKS.clear()
+    CHECKPOINTS.clear()
+    world = terrain() + first_field() + second_field() + third_field() + last_field()
+    for index, (near, far) in enumerate(rivers()):
+        world += bridge(index, near, far)
+    world += road()
+    objects = ([look.AUDIO, look.player(START), look.camera_rig(START),
+                look.game_object(CHECKPOINTS, "sellingZone", "upgradeZone"), look.upgrades(),
+                look.canvas(ORE_ROCKS)] + world)
+    return {"stage": 1, "settings": {"gravity": [0, -9.81, 0], "ground": 0}, "assets": look.ASSETS,
+            "templates": look.TEMPLATES, "objects": objects}
+
+
+if __name__ == "__main__":
+    out = Path(__file__).with_name("meadow.json")
+    out.write_text(json.dumps(stage(), indent=1) + "\n", encoding="utf-8")
