@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes a tiny stage from stages/meadow_look.py, to check the look and the
 interface without the meadow: a ground, the player, the camera, the whole
-interface, a selling zone, an upgrade zone, an ore rock, a tuft of each kind
-and a checkpoint. It also checks that the interface's always-shown elements
+interface, a selling zone, an upgrade zone, an ore rock, a tuft of each kind,
+a chest, a buff, the key's altar and a checkpoint. It also checks that the interface's always-shown elements
 do not overlap on a 1080 x 1920 screen.
 
 python3 stages/look_demo.py [OUT.json]   (default: /tmp/look_demo.json), then
@@ -50,6 +50,18 @@ def tuft(level):
         *look.tuft_look(level)]}
 
 
+CHEST = {"name": "Chest", "position": [0, 0.3, -8], "components": [
+    trigger((2, 3, 2)), {"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"}]
+    + look.looks("wood", "chest")}
+
+BUFF_ZONE = {"name": "Buff Zone", "position": [4, 0, -8], "components": [
+    trigger((2, 3, 2)), {"type": "BuffZoneTrigger", "BuffObj": "#buffPickup"}] + look.looks("buffZone", "zonePad"),
+    "children": [{"name": "Pickup", "id": "buffPickup", "position": [0, 1, 0], "components": look.looks("spark", "nugget")}]}
+
+KEY_ALTAR = {"name": "Key Altar", "position": [-5, 0, -8], "components": [
+    trigger((2, 3, 2)), {"type": "KeyJedanTrigger", "weaponNum": 4, "Key": "#altarKey"}] + look.looks("stone", "altar"),
+    "children": [look.model("Key", "key", "gold", (0, 1.2, 0), id="altarKey")]}
+
 CHECKPOINT = {"name": "Checkpoint 0", "id": "checkpoint0", "position": [0, 0, 12],
               "components": [trigger((2, 3, 2)), {"type": "CheckpointTrigger"}]}
 
@@ -59,7 +71,7 @@ GROUND = {"name": "Ground", "position": [0, -0.5, 0], "scale": [40, 1, 40], "com
 STAGE = {"stage": 1, "settings": look.SETTINGS, "assets": look.ASSETS, "templates": look.TEMPLATES,
          "objects": [GROUND, look.AUDIO, look.player(START), look.camera_rig(START), look.canvas(["oreCooldown0"]),
                      look.game_object(["checkpoint0"], "sellingZone", "upgradeZone"), look.upgrades(),
-                     SELLING_ZONE, UPGRADE_ZONE, ORE_ROCK, CHECKPOINT] + [tuft(level) for level in look.WEAPON_LEVELS]}
+                     SELLING_ZONE, UPGRADE_ZONE, ORE_ROCK, CHEST, BUFF_ZONE, KEY_ALTAR, CHECKPOINT] + [tuft(level) for level in look.WEAPON_LEVELS]}
 
 
 def screen_rect(element, parent):
