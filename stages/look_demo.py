@@ -37,7 +37,7 @@ ORE_ROCK = {"name": "Ore Rock", "tag": "Ore", "position": [0, 0, 6], "components
     {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]},
     {"type": "Ore", "cooldownImage": "#oreCooldown0", "spwnParticle": "#oreRespawn", "smallBlockPrefab": "#orePiece",
      "meshFilter": "#oreRockMesh", "oreMeshes": ["rock", "rockWorn", "rockSpent", "rockSpent", "rockSpent"]}],
-    "children": [{"name": "Mesh", "id": "oreRockMesh", "position": [0, 0.6, 0], "components": look.looks("ore", "rock")},
+    "children": [look.model("Mesh", "rock", "ore", (0, 0.6, 0), id="oreRockMesh"),
                  {"name": "Respawn", "id": "oreRespawn", "components": [look.burst((0.5, 0.6, 1, 1), looping=True)]}]}
 
 
@@ -56,7 +56,7 @@ CHEST = {"name": "Chest", "position": [0, 0.3, -8], "components": [
 
 BUFF_ZONE = {"name": "Buff Zone", "position": [4, 0, -8], "components": [
     trigger((2, 3, 2)), {"type": "BuffZoneTrigger", "BuffObj": "#buffPickup"}] + look.looks("buffZone", "zonePad"),
-    "children": [{"name": "Pickup", "id": "buffPickup", "position": [0, 1, 0], "components": look.looks("spark", "nugget")}]}
+    "children": [look.model("Pickup", "nugget", "spark", (0, 1, 0), id="buffPickup")]}
 
 KEY_ALTAR = {"name": "Key Altar", "position": [-5, 0, -8], "components": [
     trigger((2, 3, 2)), {"type": "KeyJedanTrigger", "weaponNum": 4, "Key": "#altarKey"}] + look.looks("stone", "altar"),
@@ -71,7 +71,8 @@ GROUND = {"name": "Ground", "position": [0, -0.5, 0], "scale": [40, 1, 40], "com
 STAGE = {"stage": 1, "settings": look.SETTINGS, "assets": look.ASSETS, "templates": look.TEMPLATES,
          "objects": [GROUND, look.AUDIO, look.player(START), look.camera_rig(START), look.canvas(["oreCooldown0"]),
                      look.game_object(["checkpoint0"], "sellingZone", "upgradeZone"), look.upgrades(),
-                     SELLING_ZONE, UPGRADE_ZONE, ORE_ROCK, CHEST, BUFF_ZONE, KEY_ALTAR, CHECKPOINT] + [tuft(level) for level in look.WEAPON_LEVELS]}
+                     SELLING_ZONE, UPGRADE_ZONE, ORE_ROCK, CHEST, BUFF_ZONE, KEY_ALTAR, CHECKPOINT]
+         + [tuft(level) for level in look.WEAPON_LEVELS]}
 
 
 def screen_rect(element, parent):

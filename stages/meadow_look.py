@@ -23,7 +23,13 @@ bagbuttonLabel, closebuttonLabel, resultPopup, loading, loadingBar,
 loadingFill, and the caller's ore cooldown ids.
 """
 
-PIECES_LAYER = 8  # what the character walks through
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import harvest  # noqa: E402  (the farmer's parameters and transitions)
+
+PIECES_LAYER = harvest.PIECES_LAYER  # what the character walks through
 WEAPON_LEVELS = range(4)
 SCREEN = (1080, 1920)
 
@@ -38,6 +44,9 @@ GRASS_COLORS = (  # (top, bottom) by the weapon level that cuts the grass
     ((0.95, 0.75, 0.3, 1), (0.6, 0.35, 0.1, 1)),      # golden wheat
 )
 WEAPON_COLORS = ((0.6, 0.6, 0.6, 1), (0.8, 0.5, 0.2, 1), (0.3, 0.6, 1, 1), (0.9, 0.3, 0.9, 1))
+# Resources look the same in the world and on their icons.
+RESOURCE_COLORS = {"leaf": (0.35, 0.85, 0.2, 1), "wood": (0.55, 0.35, 0.15, 1), "ore": (0.45, 0.55, 0.95, 1),
+                   "gold": (1, 0.8, 0.1, 1)}
 KIND_ICONS = {"Block": "leafIcon", "Wood": "woodIcon", "Ore": "oreIcon", "Gold": "goldIcon"}
 
 
@@ -74,10 +83,8 @@ def swing(at_hit):
                                           key(at_hit, (80, 0, 0)), key(1, (0, 0, 0))]}]
 
 
-FARMER = {
-    "parameters": [{"name": "Move", "type": "bool"}, {"name": "Attack", "type": "trigger"},
-                   {"name": "AttackOre", "type": "trigger"}],
-    "states": [
+# The small stages' farmer, with clips that pose the character's parts.
+FARMER = dict(harvest.ASSETS["controllers"]["farmer"], states=[
         {"name": "GettingUp", "length": 1.0, "events": [{"time": 1.0, "operation": "OnIdle"}],
          "tracks": [{"path": "Model", "rotation": [key(0, (-80, 0, 0)), key(1, (0, 0, 0))]}, HELD_AWAY]},
         {"name": "BreathingIdle", "length": 2.0, "looping": True,
@@ -96,18 +103,7 @@ FARMER = {
                      "position": [key(0, (0, 2.0, 0.3)), key(0.3, (0, 2.6, 0.3)), key(1, (0, 2.6, 0.3))]}]},
         {"name": "BuffRun", "length": 0.4, "looping": True,
          "tracks": [{"path": "Model", "rotation": [key(0, (15, 0, -6)), key(0.5, (15, 0, 6)), key(1, (15, 0, -6))]}]},
-    ],
-    "transitions": [
-        {"from": "GettingUp", "to": "BreathingIdle", "hasExitTime": True, "exitTime": 1},
-        {"from": "BreathingIdle", "to": "Run", "conditions": [{"parameter": "Move", "mode": "IsTrue"}]},
-        {"from": "Run", "to": "BreathingIdle", "conditions": [{"parameter": "Move", "mode": "IsFalse"}]},
-        {"fromAnyState": True, "to": "Attack", "conditions": [{"parameter": "Attack"}]},
-        {"fromAnyState": True, "to": "AttackOre", "conditions": [{"parameter": "AttackOre"}]},
-        {"from": "Attack", "to": "BreathingIdle", "hasExitTime": True, "exitTime": 1},
-        {"from": "AttackOre", "to": "BreathingIdle", "hasExitTime": True, "exitTime": 1},
-    ],
-    "defaultState": "GettingUp",
-}
+])
 
 CHEST = {
     "parameters": [{"name": "AppearMode", "type": "int"}, {"name": "Open", "type": "trigger"},
@@ -174,19 +170,18 @@ ASSETS = {
         "path": color((0.7, 0.6, 0.4, 1)),
         "cliff": color((0.5, 0.45, 0.4, 1)),
         "water": color((0.2, 0.5, 0.85, 0.8), textures={"_BumpMap": {"picture": "waterNormal", "scale": [4, 4]}}),
-        "Sky": {"shader": "Sky", "colors": {"_Tint": [0.55, 0.75, 1, 1]}, "floats": {"_Rotation": 0, "_Exposure": 1.1}},
+        "Sky": {"shader": "Sky", "colors": {"_Tint": [0.55, 0.75, 1, 1]},
+                "floats": {"_Rotation": 0, "_Exposure": 1.1}},
         "farmer": color((0.95, 0.75, 0.5, 1)),
         "cloth": color((0.3, 0.35, 0.8, 1)),
         "straw": color((0.95, 0.85, 0.4, 1)),
         **{f"grass{level}": grass_material(level) for level in WEAPON_LEVELS},
         **{f"weapon{level}": color(WEAPON_COLORS[level]) for level in WEAPON_LEVELS},
-        "leaf": color((0.35, 0.85, 0.2, 1)),
-        "wood": color((0.55, 0.35, 0.15, 1)),
+        **{name: color(rgba) for name, rgba in RESOURCE_COLORS.items() if name != "gold"},
         "bark": color((0.4, 0.25, 0.12, 1)),
-        "ore": color((0.45, 0.55, 0.95, 1)),
         "gem": color((0.4, 0.9, 1, 1), floats={"_Glossiness": 0.9}),
         "stone": color((0.55, 0.55, 0.58, 1)),
-        "gold": color((1, 0.8, 0.1, 1), floats={"_Metallic": 0.8}),
+        "gold": color(RESOURCE_COLORS["gold"], floats={"_Metallic": 0.8}),
         "plank": color((0.7, 0.5, 0.3, 1)),
         "block": color((0.85, 0.75, 0.35, 1)),
         "zone": color((1, 1, 1, 0.35)),
@@ -197,10 +192,7 @@ ASSETS = {
     },
     "pictures": {
         **{f"weapon{level}": picture(WEAPON_COLORS[level], 256) for level in WEAPON_LEVELS},
-        "leafIcon": picture((0.35, 0.85, 0.2, 1), 64),
-        "woodIcon": picture((0.55, 0.35, 0.15, 1), 64),
-        "oreIcon": picture((0.45, 0.55, 0.95, 1), 64),
-        "goldIcon": picture((1, 0.8, 0.1, 1), 64),
+        **{f"{name}Icon": picture(rgba, 64) for name, rgba in RESOURCE_COLORS.items()},
         "lockIcon": picture((0.25, 0.25, 0.3, 0.85), 64),
         "settingsIcon": picture((0.85, 0.85, 0.9, 1), 64),
         "arrowIcon": picture((1, 1, 1, 1), 64),
@@ -359,7 +351,8 @@ def bag_gauge():
 def weapon_panel():
     return ui("Weapon Panel", [{"type": "Image", "color": [1, 1, 1, 1], "picture": "panel"}],
               rect=rect((1, 1), (-150, -330), (240, 240)), children=[
-        ui("Weapon", [{"type": "Image", "picture": "weapon0"}], id="weaponImage", rect=rect((0.5, 0.5), (0, 20), (160, 160))),
+        ui("Weapon", [{"type": "Image", "picture": "weapon0"}], id="weaponImage",
+           rect=rect((0.5, 0.5), (0, 20), (160, 160))),
         label("Level", "weaponLevel", "LV.1", 0, -95, (200, 44), 34, (0.5, 0.5))])
 
 
@@ -510,7 +503,8 @@ def model(name, mesh, material, at=(0, 0, 0), active=True, **more):
 
 
 def axe(level):
-    return {"name": f"Axe {level}", "id": f"axe{level}", "active": level == 0, "components": looks(f"weapon{level}", "axe"),
+    return {"name": f"Axe {level}", "id": f"axe{level}", "active": level == 0,
+            "components": looks(f"weapon{level}", "axe"),
             "children": [model("Head", "axeHead", f"weapon{level}", (0.15, 0.35, 0)),
                          {"name": "Effect", "id": f"axeEffect{level}", "position": [0, 0.35, 0],
                           "components": [burst(WEAPON_COLORS[level], 0, looping=True)]}]}
