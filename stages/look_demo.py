@@ -36,7 +36,7 @@ UPGRADE_ZONE = {"name": "Upgrade Zone", "id": "upgradeZone", "position": [6, 0, 
 ORE_ROCK = {"name": "Ore Rock", "tag": "Ore", "position": [0, 0, 6], "components": [
     {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]},
     {"type": "Ore", "cooldownImage": "#oreCooldown0", "spwnParticle": "#oreRespawn", "smallBlockPrefab": "#orePiece",
-     "meshFilter": "#oreRockMesh", "oreMeshes": ["rock", "rockWorn", "rockSpent", "rockSpent", "rockSpent"]}],
+     "meshFilter": "#oreRockMesh", "oreMeshes": look.ORE_MESHES}],
     "children": [look.model("Mesh", "rock", "ore", (0, 0.6, 0), id="oreRockMesh"),
                  {"name": "Respawn", "id": "oreRespawn", "components": [look.burst((0.5, 0.6, 1, 1), looping=True)]}]}
 

@@ -221,6 +221,10 @@ ASSETS = {
     "controllers": {"farmer": FARMER, "chest": CHEST, "goldReward": GOLD_REWARD},
 }
 
+# Wear stages by points lost (the last one stays on show below it).
+ORE_MESHES = ["rock", "rockWorn", "rockSpent"]
+TREE_MESHES = ["crown", "crownWorn", "crownBare"]
+
 SETTINGS = {
     "gravity": [0, -9.81, 0],
     "ground": 0,
@@ -245,8 +249,8 @@ def tuft_look(level=0):
             {"type": "GrassSway", "swayAmount": 4, "swaySpeed": 1.6}]
 
 
-def piece(name, ident, kind, mesh, material, scale=1.0):
-    return {"name": name, "id": ident, "layer": PIECES_LAYER, "scale": [scale] * 3, "components": [
+def piece(name, ident, kind, mesh, material):
+    return {"name": name, "id": ident, "layer": PIECES_LAYER, "components": [
         {"type": "BoxCollider", "size": [0.25, 0.25, 0.25]}, {"type": "RigidBody"},
         {"type": "SmallBlock", "pieceType": kind}] + looks(material, mesh)}
 
@@ -262,11 +266,10 @@ def token(name, ident, mesh, material, scale=0.5):
             "components": [{"type": "LeafVisualEffect"}] + looks(material, mesh)}
 
 
-def burst(rgba, count=24, looping=False, active=True):
+def burst(rgba, count=24, looping=False):
     return {"type": "ParticleEffect", "looping": looping, "duration": 0.6, "burstCount": count,
             "emissionRate": 30 if looping else 0, "maxParticles": 200, "startLifetime": 0.6, "startSpeed": 3,
-            "startSize": 0.15, "startColor": list(rgba), "gravity": -2, "shapeRadius": 0.4,
-            "playOnActivate": active}
+            "startSize": 0.15, "startColor": list(rgba), "gravity": -2, "shapeRadius": 0.4}
 
 
 TEMPLATES = [
@@ -306,8 +309,8 @@ def label(name, ident, value, x, y, size=(220, 50), font=36, anchor=(0, 1), alig
     return ui(name, [text(value, font, align)], id=ident, rect=rect(anchor, (x, y), size))
 
 
-def image(name, at, size, rgba=(1, 1, 1, 1), pic=None, anchor=(0.5, 0.5), **more):
-    return ui(name, [{"type": "Image", "color": list(rgba), "picture": pic}], rect=rect(anchor, at, size), **more)
+def image(name, at, size, pic):
+    return ui(name, [{"type": "Image", "picture": pic}], rect=rect((0.5, 0.5), at, size))
 
 
 def button(name, at, size, calls, caption, rgba=(0.2, 0.6, 0.2, 1), font=40, **more):
@@ -330,7 +333,7 @@ def gauge(name, ident, fill_ident, at, size, rgba, children=(), anchor=(0.5, 1),
 def counter(name, ident, text_ident, icon, y):
     """An icon and a count in the top left column; `ident` is what hides at 0."""
     return ui(name, [], id=ident, rect=rect((0, 1), (170, y), (260, 80)), children=[
-        image("Icon", (-90, 0), (64, 64), pic=icon),
+        image("Icon", (-90, 0), (64, 64), icon),
         label("Count", text_ident, "0", 40, 0, (170, 64), 44, (0.5, 0.5), "MiddleLeft")])
 
 
@@ -624,5 +627,5 @@ def sign(ident, count_ident, kind, at=(0, 3, 0)):
         {"type": "Canvas", "space": "World", "worldSize": [240, 120]},
         {"type": "Image", "picture": "panel"},
         {"type": "BillboardUI"}],
-        "children": [image("Icon", (-60, 0), (90, 90), pic=KIND_ICONS[kind]),
+        "children": [image("Icon", (-60, 0), (90, 90), KIND_ICONS[kind]),
                      ui("Count", [text("", 56)], id=count_ident, rect=rect((0.5, 0.5), (45, 0), (130, 100)))]}
