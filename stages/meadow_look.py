@@ -11,16 +11,18 @@ Meshes are centred on their object (round ones stand along y); `ground`,
 The interface is laid out for a 1080 x 1920 portrait screen (canvas units are
 pixels, y up from the bottom). Ids used here, which the world must not reuse:
 player, bagFull, levelUpEffect, axe0-3, axeEffect0-3, held0-4, musicSource,
-effectsSource, loopSource, game, upgrades, the template ids below, and the
-interface's: goldText, leafText, woodText, oreText, leafCounter, woodCounter,
-oreCounter, bagSlider, bagFill, bagCount, bagFullMark, buffSlider, buffFill,
-weaponImage, weaponLevel, weaponLock0-2, playTime, gainText, goldEffect,
-sellGoldEffect, arrow, settingsButton, settingPopup, musicSlider, musicFill,
-musicHandle, effectsSlider, effectsFill, effectsHandle, vibOnButton,
-vibOffButton, settingsClose, upgradePopup, speedLevelText, speedValueText,
-speedCostText, bagLevelText, bagValueText, bagCostText, speedbuttonLabel,
-bagbuttonLabel, closebuttonLabel, resultPopup, loading, loadingBar,
-loadingFill, and the caller's ore cooldown ids.
+effectsSource, loopSource, game, upgrades; the templates' leafPiece,
+woodPiece, orePiece, fragment, blockFragment, leafToken, woodToken, oreToken,
+gem, pop; and the interface's goldText, leafText, woodText, oreText,
+goldCounter, leafCounter, woodCounter, oreCounter, bagSlider, bagFill,
+bagCount, bagFullMark, buffSlider, buffFill, weaponImage, weaponLevel,
+weaponLock0-2, playTime, gainText, goldEffect, sellGoldEffect, arrow,
+settingsButton, settingPopup, musicSlider, musicFill, musicHandle,
+effectsSlider, effectsFill, effectsHandle, vibOnButton, vibOffButton,
+vibrationonLabel, vibrationoffLabel, settingsClose, closeLabel, upgradePopup,
+speedLevelText, speedValueText, speedCostText, bagLevelText, bagValueText,
+bagCostText, speedbuttonLabel, bagbuttonLabel, closebuttonLabel, resultPopup,
+loading, loadingBar, loadingFill, and the caller's ore cooldown ids.
 """
 
 import sys
