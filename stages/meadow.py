@@ -73,7 +73,7 @@ def terrain():
             box(f"River {index + 1} West", (-bank, 1, centre), (HALF_WIDTH - LANE, 2, depth)),
             box(f"River {index + 1} East", (bank, 1, centre), (HALF_WIDTH - LANE, 2, depth)),
             {"name": f"Water {index + 1}", "position": [0, 0.02, centre], "scale": [width, 0.02, depth],
-             "components": looks("water") + [{"type": "WaterFlow"}]}]
+             "components": looks("water", "water") + [{"type": "WaterFlow"}]}]
     return objects
 
 
@@ -85,7 +85,7 @@ def tuft(name, x, z, level, kind):
         {"type": "MeshFilter", "mesh": f"tuft{level}"}, {"type": "MeshRenderer", "material": f"grass{level}"},
         {"type": "Grass", "Parent": f"#{ident}", "limitLevel": level, "maxHealth": TUFT_HEALTH[level],
          "smallBlockPrefab": f"#{PIECE_OF[kind]}", "pieceType": kind, "forceStrength": 1.5, "upwardStrength": 3},
-        ] + look.tuft_look()}
+        ] + look.tuft_look(level)}
 
 
 PIECE_OF = {"Block": "leafPiece", "Wood": "woodPiece", "Ore": "orePiece"}
@@ -104,11 +104,11 @@ def tree(name, x, z):
     ident = name.lower().replace(" ", "-")
     return {"name": name, "tag": "Tree", "position": [x, 0, z], "components": [
         trigger((1.4, 2, 1.4), (0, 1, 0)),
-        {"type": "Tree", "smallBlockPrefab": "#woodPiece", "treeMeshes": ["tree", "tree", "tree"],
+        {"type": "Tree", "smallBlockPrefab": "#woodPiece", "treeMeshes": list(look.TREE_MESHES),
          "meshFilter": f"#{ident}-crown", "forceStrength": 1, "upwardStrength": 2}],
-        "children": [box("Trunk", (0, 1, 0), (0.5, 2, 0.5), "wood"),
+        "children": [box("Trunk", (0, 1, 0), (0.5, 2, 0.5), "bark"),
                      {"name": "Crown", "id": f"{ident}-crown", "position": [0, 2.5, 0],
-                      "components": looks("leaf", "tree")}]}
+                      "components": looks("leaf", look.TREE_MESHES[0])}]}
 
 
 ORE_ROCKS = []
@@ -121,7 +121,7 @@ def ore_rock(name, x, z):
     return {"name": name, "tag": "Ore", "position": [x, 0, z], "components": [
         trigger((1.6, 1.4, 1.6), (0, 0.7, 0)),
         {"type": "Ore", "cooldownImage": f"#{ident}", "spwnParticle": f"#{key}-glow", "smallBlockPrefab": "#orePiece",
-         "meshFilter": f"#{key}-mesh", "oreMeshes": ["rock", "rock", "rock"], "forceStrength": 1,
+         "meshFilter": f"#{key}-mesh", "oreMeshes": list(look.ORE_MESHES), "forceStrength": 1,
          "upwardStrength": 2}],
         "children": [{"name": "Mesh", "id": f"{key}-mesh", "components": looks("ore", "rock")},
                      box("Core", (0, 0.5, 0), (0.8, 1, 0.8)),
@@ -159,7 +159,7 @@ def selling_zone(name, ident, at, locked):
     else:
         zone.update(unlockFromStart=True)
     return {"name": name, "id": ident, "position": list(at), "components": [trigger((3, 3, 3)), zone]
-            + looks("gold", "pad"),
+            + looks("sellZone", "zonePad"),
             "children": [marker("Point", f"{key}-point", (0, 0, 1.2)),
                          marker("Fire", f"{key}-fire", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
                          marker("Ignition", f"{key}-ignition", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
@@ -168,14 +168,14 @@ def selling_zone(name, ident, at, locked):
 
 def upgrade_zone(at):
     return {"name": "Upgrade Zone", "id": "upgradeZone", "position": list(at), "components": [
-        trigger((3, 3, 3)), {"type": "UpgradeZone", "playerUpgradeManager": "#upgrades"}] + looks("upgrade", "pad")}
+        trigger((3, 3, 3)), {"type": "UpgradeZone", "playerUpgradeManager": "#upgrades"}] + looks("upgradeZone", "zonePad")}
 
 
 def buff_zone(at):
     return {"name": "Buff Zone", "position": list(at), "components": [
         trigger((2, 3, 2)), {"type": "BuffZoneTrigger", "BuffObj": "#buffPickup", "BuffCanvas": "#buffSign"}],
         "children": [{"name": "Pickup", "id": "buffPickup", "position": [0, 1, 0],
-                      "components": looks("buff", "piece") + [{"type": "RotateItem", "model": "#buffPickup"}]},
+                      "components": looks("buffZone", "piece") + [{"type": "RotateItem", "model": "#buffPickup"}]},
                      {"name": "Sign", "id": "buffSign", "position": [0, 2.2, 0], "components": [{"type": "BillboardUI"}]}]}
 
 
@@ -191,7 +191,7 @@ def weapon_altar(number, at):
                      {"name": "Turntable", "position": [0, 1.4, 0], "components": [
                          {"type": "RotateItem", "model": f"#{key}-weapon"}],
                       "children": [{"name": "Weapon", "id": f"{key}-weapon",
-                                    "components": looks(f"weapon{number}", "weapon")}]},
+                                    "components": looks(f"weapon{number}", "axe")}]},
                      look.sign(f"{key}-sign", f"{key}-count", "Ore")]}
 
 
@@ -211,7 +211,7 @@ def bridge(index, near, far):
          "Lock1": f"#{key}-lock", "Lock2": f"#{key}-chain", "buildPopEffectPrefab": "#pop"}],
         "children": [marker("Build Effect", f"{key}-effect", (0, 0.5, 2.5), components=[{"type": "ParticleEffect"}]),
                      marker("Target", f"{key}-target", (0, 0.5, 2.2)),
-                     {"name": "Pad", "id": f"{key}-pad", "components": looks("plank", "pad")},
+                     {"name": "Pad", "id": f"{key}-pad", "components": looks("plank", "zonePad")},
                      look.sign(f"{key}-sign", f"{key}-count", kind)]}
     lock = box(f"Lock {index + 1}", (0, 1, near + 0.3), (2 * LANE, 2, 0.6), "plank", id=f"{key}-lock")
     chain = {"name": f"Chain {index + 1}", "id": f"{key}-chain", "position": [0, 1.5, near + 0.7],
@@ -227,7 +227,8 @@ def moneybag(name, at):
 def chest(at):
     return {"name": "Chest", "position": list(at), "components": [
         trigger((1.8, 3, 1.8)), {"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"}]
-        + looks("plank", "chest")}
+        + looks("plank", "chest"),
+        "children": [{"name": "Lid", "position": [0, 0.5, 0], "components": looks("plank", "chestLid")}]}
 
 
 def key_altar(at):
@@ -242,7 +243,10 @@ def key_altar(at):
 
 def end_gate(at):
     return {"name": "End Gate", "position": list(at), "components": [
-        trigger((4, 3, 1.5)), {"type": "EndGate"}] + looks("gold", "gate")}
+        trigger((4, 3, 1.5)), {"type": "EndGate"}],
+        "children": [{"name": "Bar", "position": [0, 3, 0], "components": looks("gold", "gateBar")},
+                     {"name": "West Post", "position": [-2, 1.5, 0], "components": looks("stone", "gatePost")},
+                     {"name": "East Post", "position": [2, 1.5, 0], "components": looks("stone", "gatePost")}]}
 
 
 # The road the arrow leads along.

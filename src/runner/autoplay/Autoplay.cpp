@@ -26,6 +26,7 @@ constexpr double kSettled = 1.2;         // nothing changed this long: the zone 
 constexpr double kPopupWait = 2.0;
 constexpr double kClickEvery = 0.3;
 constexpr double kHarvestPatience = 5.0;
+constexpr float kCrowdedSpot = 2.5f;     // a little beyond the attack's reach
 constexpr double kIgnoreFor = 20.0;
 constexpr double kEndLinger = 3.0;
 constexpr float kPickupSight = 15.0f;  // a moneybag this close is worth the detour       // the result popup's stars pop in meanwhile
@@ -267,7 +268,12 @@ void Autoplay::WorkHarvest(double now) {
     return;
   }
   if (now - goalSince_ > kHarvestPatience) {
-    Ignore(target, now);
+    // Something here keeps the swings from it (a rock at the head of the
+    // attack's list takes them all): leave this spot for a while.
+    const Counters counters = sight_.ReadCounters();
+    for (const Harvestable& near : sight_.Harvestables(counters.weaponLevel)) {
+      if (FlatDistance(near.object->GetTransform().Position(), Position()) < kCrowdedSpot) Ignore(near.object, now);
+    }
     goal_.reset();
     return;
   }
