@@ -81,7 +81,7 @@ def terrain():
 def tuft(name, x, z, level, kind):
     ident = name.lower().replace(" ", "-")
     return {"name": name, "id": ident, "tag": "Grass", "position": [x, 0, z], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 1, 0.3], "center": [0, 0.5, 0]},
+        {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.15, "height": 1, "center": [0, 0.5, 0]},
         {"type": "MeshFilter", "mesh": f"tuft{level}"}, {"type": "MeshRenderer", "material": f"grass{level}"},
         {"type": "Grass", "Parent": f"#{ident}", "limitLevel": level, "maxHealth": TUFT_HEALTH[level],
          "smallBlockPrefab": f"#{PIECE_OF[kind]}", "pieceType": kind, "forceStrength": 1.5, "upwardStrength": 3},

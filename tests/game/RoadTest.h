@@ -29,16 +29,20 @@ class RoadTest : public ::testing::Test {
  protected:
   struct Road {
     std::string stage;   // under the repository's root
-    std::string script;  // likewise
+    std::string script;  // likewise; none when the bot plays
     double seconds = 0;
     std::vector<std::string> objectFilters;
+    bool autoplay = false;
+    std::string seed = "1";
   };
 
   // The trace of the whole road.
   std::string Simulate(const Road& road) {
     runner::SimRequest request;
     request.stageFile = (root_ / road.stage).string();
-    request.scriptFile = (root_ / road.script).string();
+    if (!road.script.empty()) request.scriptFile = (root_ / road.script).string();
+    request.autoplay = road.autoplay;
+    request.seed = road.seed;
     request.seconds = road.seconds;
     request.traceFile = (folder_.Path() / "trace.jsonl").string();
     request.objectFilters = road.objectFilters;
