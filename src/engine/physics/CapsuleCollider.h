@@ -32,6 +32,9 @@ class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
   void SetDirection(CapsuleAxis axis);
 
   Shape ShapeAt(const ColliderPlacement& placement) const override;
+  bool IsRoundAboutUp() const override {
+    return direction_ == CapsuleAxis::Y && Center().x == 0 && Center().z == 0;
+  }
 
  private:
   float radius_ = 0.5f;

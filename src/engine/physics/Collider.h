@@ -42,6 +42,10 @@ class Collider : public Component {
   bool BelongsToMover() const;
   // The character mover says yes.
   virtual bool MovesItself() const { return false; }
+  // Its shape stays the same whatever turn its object takes about its own
+  // up axis (a sphere, an upright capsule, on that axis): what sways or
+  // spins in place then costs nothing to follow.
+  virtual bool IsRoundAboutUp() const { return false; }
 
  protected:
   Collider() = default;

@@ -111,7 +111,7 @@ void PhysicsWorld::Register(Collider& collider) {
   proxy.collider = &collider;
   proxy.object = &collider.Object();
   proxy.serial = nextSerial_++;
-  proxy.shape = collider.WorldShape();
+  TakeShape(proxy, collider.WorldShape());
   proxy.trigger = collider.IsTrigger();
   engine_.GetScene().WatchPlacement(collider);
   grid_.Insert(id, BoundsOf(proxy.shape));
@@ -265,15 +265,39 @@ void PhysicsWorld::Sync(int id) {
   const Shape shape = proxy.collider->WorldShape();
   // A sphere turned, or a capsule turned about its own axis: nothing a pair
   // or a query sees has changed, so nothing is searched again.
-  if (SameShape(shape, proxy.shape)) return;
+  if (SameShape(shape, proxy.shape)) {
+    TakeShape(proxy, proxy.shape);
+    return;
+  }
   NoteChanged(id);
   const Aabb before = grid_.Bounds(id);
-  proxy.shape = shape;
+  TakeShape(proxy, shape);
   const Aabb after = BoundsOf(proxy.shape);
   if (SameBounds(before, after)) return;
   grid_.Move(id, after);
   if (proxy.inObstacleGrid) obstacleGrid_.Move(id, after);
   if (IsObstacle(proxy)) WakeBodiesNear(before.Union(after));
+}
+
+void PhysicsWorld::TakeShape(Proxy& proxy, const Shape& shape) {
+  proxy.shape = shape;
+  const Transform& placement = proxy.object->GetTransform();
+  proxy.localPosition = placement.LocalPosition();
+  proxy.localRotation = placement.LocalRotation();
+  proxy.localScale = placement.LocalScale();
+  proxy.roundAboutUp = proxy.collider->IsRoundAboutUp();
+}
+
+bool PhysicsWorld::OnlySpun(const Proxy& proxy) {
+  if (!proxy.roundAboutUp) return false;
+  const Transform& placement = proxy.object->GetTransform();
+  if (placement.LocalPosition() != proxy.localPosition || placement.LocalScale() != proxy.localScale) return false;
+  // The turn since the shape was taken, in the object's own axes: about y
+  // alone when it has no x or z part. Measured from the taken shape, so
+  // tiny tilts never add up unseen.
+  constexpr float kTilt = 1e-6f;
+  const Quaternion turn = Quaternion::Inverse(proxy.localRotation) * placement.LocalRotation();
+  return std::abs(turn.x) <= kTilt && std::abs(turn.z) <= kTilt;
 }
 
 void PhysicsWorld::UpdateObstacleGrid(int id) {
@@ -342,8 +366,12 @@ void PhysicsWorld::SyncMovedStatics() {
     // them as they were, but a scale written by game code, which does not
     // place the body, is taken here even while it sleeps.
     // Synced on the spot while at hand, unless already listed as changed.
-    ForEachColliderBelow(*moved.object, [this](const Collider& collider) {
-      if (!ProxyOf(collider.proxy_).dirty) Sync(collider.proxy_);
+    ForEachColliderBelow(*moved.object, [this, &moved](const Collider& collider) {
+      const Proxy& proxy = ProxyOf(collider.proxy_);
+      if (proxy.dirty) return;
+      // A parent that moved is listed itself and takes its children along.
+      if (proxy.object == moved.object && !moved.newParent && OnlySpun(proxy)) return;
+      Sync(collider.proxy_);
     });
   });
   // Syncing may mark more, for the next step.

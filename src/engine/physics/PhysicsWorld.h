@@ -77,6 +77,11 @@ class PhysicsWorld {
     const SceneObject* object = nullptr;  // the collider's, kept at hand
     std::uint64_t serial = 0;             // joining order; 0 for a free slot
     Shape shape;
+    // Its object's own placement when the shape was last taken.
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale;
+    bool roundAboutUp = false;  // the collider's, as it was then
     RigidBody* body = nullptr;        // the registered body it rides on
     const Collider* mover = nullptr;  // the registered self-moving collider it rides on
     bool trigger = false;
@@ -121,6 +126,11 @@ class PhysicsWorld {
   // Takes the collider's current shape; wakes bodies near a solid obstacle
   // that changed.
   void Sync(int id);
+  // Takes the collider's shape and the placement it came from.
+  void TakeShape(Proxy& proxy, const Shape& shape);
+  // Only turned about its own up axis since its shape was taken, round
+  // about that axis, so its shape is as it was.
+  static bool OnlySpun(const Proxy& proxy);
   bool IsObstacle(const Proxy& proxy) const;
   // Keeps the obstacle grid (what bodies can rest on) in step with the proxy.
   void UpdateObstacleGrid(int id);

@@ -17,6 +17,7 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
   void SetRadius(float radius);
 
   Shape ShapeAt(const ColliderPlacement& placement) const override;
+  bool IsRoundAboutUp() const override { return Center().x == 0 && Center().z == 0; }
 
  private:
   float radius_ = 0.5f;

@@ -15,6 +15,7 @@
 #include "world/Block.h"
 #include "world/Grass.h"
 #include "world/Ore.h"
+#include "world/RegrowingHarvestable.h"
 #include "world/Tree.h"
 #include "zones/BridgeBuilderZone.h"
 #include "zones/ChestTrigger.h"
@@ -56,36 +57,11 @@ bool Shows(const engine::Ref<engine::SceneObject>& object) {
   return found != nullptr && found->ActiveInHierarchy();
 }
 
-bool IsHarvestable(const engine::SceneObject& object) {
-  if (object.CompareTag(game::kGrassTag)) return object.GetComponent<game::Grass>() != nullptr;
-  if (object.CompareTag(game::kOreTag)) return object.GetComponent<game::Ore>() != nullptr;
-  if (object.CompareTag(game::kTreeTag)) return object.GetComponent<game::Tree>() != nullptr;
-  return object.CompareTag(game::kBlockTag) && object.Parent() != nullptr &&
-         object.Parent()->GetComponent<game::Block>() != nullptr;
-}
-
 bool IsZone(const engine::SceneObject& object) {
   return object.GetComponent<game::SellingZone>() != nullptr || object.GetComponent<game::UpgradeZone>() != nullptr ||
          object.GetComponent<game::BridgeBuilderZone>() != nullptr ||
          object.GetComponent<game::WeaponJedanTrigger>() != nullptr ||
          object.GetComponent<game::PlayerUpgradeManager>() != nullptr;
-}
-
-// The kind of piece it gives, when the weapon can take it now.
-std::optional<game::PieceType> Yield(const engine::SceneObject& object, int weaponLevel) {
-  if (const auto* grass = object.GetComponent<game::Grass>()) {
-    if (grass->die || grass->limitLevel > weaponLevel) return std::nullopt;
-    return grass->pieceType;
-  }
-  if (const auto* ore = object.GetComponent<game::Ore>()) {
-    return ore->Health() > 0 ? std::optional(game::PieceType::Ore) : std::nullopt;
-  }
-  if (const auto* tree = object.GetComponent<game::Tree>()) {
-    return tree->Health() > 0 ? std::optional(game::PieceType::Wood) : std::nullopt;
-  }
-  const auto* block = object.Parent() != nullptr ? object.Parent()->GetComponent<game::Block>() : nullptr;
-  if (block == nullptr || block->die) return std::nullopt;
-  return game::PieceType::Block;
 }
 
 bool IsPickup(const engine::SceneObject& object) {
@@ -109,13 +85,48 @@ ArrowKind KindOfTint(const engine::Color& tint) {
 
 }  // namespace
 
+std::optional<Sight::Source> Sight::SourceOf(engine::SceneObject& object) {
+  Source source;
+  source.object = &object;
+  if (object.CompareTag(game::kGrassTag)) {
+    source.grass = object.GetComponent<game::Grass>();
+    if (!source.grass) return std::nullopt;
+  } else if (object.CompareTag(game::kOreTag) || object.CompareTag(game::kTreeTag)) {
+    const bool ore = object.CompareTag(game::kOreTag);
+    source.node = ore ? static_cast<game::RegrowingHarvestable*>(object.GetComponent<game::Ore>())
+                      : static_cast<game::RegrowingHarvestable*>(object.GetComponent<game::Tree>());
+    source.nodeKind = ore ? game::PieceType::Ore : game::PieceType::Wood;
+    if (!source.node) return std::nullopt;
+  } else if (object.CompareTag(game::kBlockTag) && object.Parent() != nullptr) {
+    source.block = object.Parent()->GetComponent<game::Block>();
+    if (!source.block) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  return source;
+}
+
+// The kind of piece it gives, when the weapon can take it now.
+std::optional<game::PieceType> Sight::Yield(const Source& source, int weaponLevel) {
+  if (const game::Grass* grass = source.grass.Get()) {
+    if (grass->die || grass->limitLevel > weaponLevel) return std::nullopt;
+    return grass->pieceType;
+  }
+  if (const game::RegrowingHarvestable* node = source.node.Get()) {
+    return node->Health() > 0 ? std::optional(source.nodeKind) : std::nullopt;
+  }
+  const game::Block* block = source.block.Get();
+  if (block == nullptr || block->die) return std::nullopt;
+  return game::PieceType::Block;
+}
+
 void Sight::Survey() {
   harvestables_.clear();
   zones_.clear();
   pickups_.clear();
   for (engine::SceneObject* root : engine_.GetScene().Roots()) {
     for (engine::SceneObject* object : engine::SubtreeOf(*root)) {
-      if (IsHarvestable(*object)) harvestables_.emplace_back(object);
+      if (auto source = SourceOf(*object)) harvestables_.push_back(*source);
       if (IsZone(*object)) zones_.emplace_back(object);
       if (IsPickup(*object)) pickups_.emplace_back(object);
     }
@@ -183,16 +194,17 @@ PopupSight Sight::ReadPopups() const {
 
 std::vector<Harvestable> Sight::Harvestables(int weaponLevel) const {
   std::vector<Harvestable> found;
-  for (const auto& ref : harvestables_) {
-    engine::SceneObject* object = ref.Get();
+  for (const Source& source : harvestables_) {
+    engine::SceneObject* object = source.object.Get();
     if (object == nullptr || !object->ActiveInHierarchy()) continue;
-    if (const auto kind = Yield(*object, weaponLevel)) found.push_back({object, *kind});
+    if (const auto kind = Yield(source, weaponLevel)) found.push_back({object, *kind});
   }
   return found;
 }
 
-bool Sight::StillYields(const engine::SceneObject& object, int weaponLevel) const {
-  return object.ActiveInHierarchy() && Yield(object, weaponLevel).has_value();
+bool Sight::StillYields(engine::SceneObject& object, int weaponLevel) const {
+  const std::optional<Source> source = SourceOf(object);
+  return source && object.ActiveInHierarchy() && Yield(*source, weaponLevel).has_value();
 }
 
 std::vector<Demand> Sight::Demands() const {

@@ -6,6 +6,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "game/PieceType.h"
+#include "world/Block.h"
+#include "world/Grass.h"
+#include "world/RegrowingHarvestable.h"
 
 namespace engine {
 class Button;
@@ -73,7 +76,7 @@ class Sight {
   bool BagFull() const;
   // What the weapon can cut or break now, alive and shown.
   std::vector<Harvestable> Harvestables(int weaponLevel) const;
-  bool StillYields(const engine::SceneObject& object, int weaponLevel) const;
+  bool StillYields(engine::SceneObject& object, int weaponLevel) const;
   std::vector<Demand> Demands() const;
   std::optional<engine::Vector3> SellingZone() const;
   std::optional<engine::Vector3> UpgradeZone() const;
@@ -81,8 +84,19 @@ class Sight {
   std::vector<engine::Vector3> Pickups() const;
 
  private:
+  // A harvestable as listed, with what tells whether it still gives pieces.
+  struct Source {
+    engine::Ref<engine::SceneObject> object;
+    engine::Ref<game::Grass> grass;
+    engine::Ref<game::RegrowingHarvestable> node;  // a rock or a tree
+    engine::Ref<game::Block> block;
+    game::PieceType nodeKind = game::PieceType::Ore;
+  };
+  static std::optional<Source> SourceOf(engine::SceneObject& object);
+  static std::optional<game::PieceType> Yield(const Source& source, int weaponLevel);
+
   engine::Engine& engine_;
-  std::vector<engine::Ref<engine::SceneObject>> harvestables_;
+  std::vector<Source> harvestables_;
   std::vector<engine::Ref<engine::SceneObject>> zones_;
   std::vector<engine::Ref<engine::SceneObject>> pickups_;
 };

@@ -106,6 +106,33 @@ TEST_F(PlacementSyncTest, TurnsThatLeaveTheShapeAsItWasChangeNoPairButTippingOve
   EXPECT_THAT(TakeJournal(), ElementsAre("Post:Leave:PostPiece"));
 }
 
+// Turns about the up axis are let through untaken only where they leave the
+// shape as it was: not off the axis, nor with a move in the same frame.
+TEST_F(PlacementSyncTest, ASpinInPlaceIsTakenWheneverItMovesTheShape) {
+  const auto post = [this](const char* name, const Vector3& at, const Vector3& centre) -> SceneObject& {
+    SceneObject& object = GetScene().CreateObject(name);
+    object.GetTransform().SetPosition(at);
+    auto& capsule = object.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.25f);
+    capsule.SetCenter(centre);
+    capsule.SetTrigger(true);
+    return object;
+  };
+  SceneObject& offAxis = post("OffAxis", {0, 1, 0}, {1, 0, 0});
+  SceneObject& moved = post("Moved", {0, 1, 10}, {0, 0, 0});
+  RunFrames(1);
+  ASSERT_THAT(FoundAt({1, 1, 0}), ElementsAre("OffAxis"));
+
+  offAxis.GetTransform().SetRotation(Quaternion::AngleAxis(90, Vector3::Up()));
+  moved.GetTransform().SetRotation(Quaternion::AngleAxis(90, Vector3::Up()));
+  moved.GetTransform().SetPosition({5, 1, 10});
+  RunFrames(1);
+  EXPECT_THAT(FoundAt({1, 1, 0}), IsEmpty());
+  EXPECT_THAT(FoundAt({0, 1, -1}), ElementsAre("OffAxis"));
+  EXPECT_THAT(FoundAt({0, 1, 10}), IsEmpty());
+  EXPECT_THAT(FoundAt({5, 1, 10}), ElementsAre("Moved"));
+}
+
 // Scaling does not place a body, so only the scene's list tells of it.
 TEST_F(PlacementSyncTest, ASleepingPieceScaledByGameCodeIsFoundAtItsNewSize) {
   SceneObject& piece = MakeRestingPiece(Vector3::Zero());
