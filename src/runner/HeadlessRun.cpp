@@ -79,6 +79,7 @@ HeadlessRun::HeadlessRun(RunSettings settings)
       loader_(registry_),
       engine_(OptionsFor(settings_)),
       trace_(engine_, settings_.traceOut, settings_.trace, [this] { return loader_.LastBuilt().popups; }),
+      timeline_(engine_),
       input_(InputFor(engine_, settings_)) {
   engine_.GetLog().SetEchoToStandardError(settings_.echoLog);
   loader_.Install(engine_.GetStages());
@@ -95,6 +96,7 @@ RunSummary HeadlessRun::Run() {
     engine_.RunFrame(settings_.frameTime);
     trace_.EndFrame();
     if (settings_.everyMinute && engine_.GetTime().Now() >= (minutes + 1) * 60.0) settings_.everyMinute(++minutes);
+    timeline_.EndFrame();
   }
   trace_.End();
   RunSummary summary;
@@ -106,6 +108,7 @@ RunSummary HeadlessRun::Run() {
   summary.frames = engine_.GetTime().FrameCount();
   summary.lastValues = trace_.LastValues();
   summary.stageEnded = trace_.StageEnded();
+  summary.milestones = timeline_.Milestones();
   return summary;
 }
 
