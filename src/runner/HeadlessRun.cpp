@@ -40,7 +40,8 @@ engine::EngineOptions OptionsFor(const RunSettings& settings) {
   options.seed = settings.seed;
   options.stagesFolder = settings.stagesFolder;
   if (settings.configDir) {
-    options.preferencesStorage = std::make_unique<platform::FilePreferencesStorage>(SettingsFileIn(*settings.configDir));
+    options.preferencesStorage =
+        std::make_unique<platform::FilePreferencesStorage>(SettingsFileIn(*settings.configDir));
   }
   return options;
 }

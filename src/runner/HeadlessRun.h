@@ -72,7 +72,7 @@ class HeadlessRun {
   engine::ComponentRegistry registry_;
   content::StageLoader loader_;  // outlives the engine's stage manager
   engine::Engine engine_;
-  Trace trace_;  // goes before the engine, whose log and signals it holds
+  Trace trace_;           // goes before the engine, whose log and signals it holds
   RunTimeline timeline_;  // likewise
   std::unique_ptr<FrameInput> input_;
 };
