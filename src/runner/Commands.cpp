@@ -201,6 +201,11 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
     Print(problems, out);
     return kExitBroken;
   }
+  // Before the trace is opened, so a run refused leaves no file behind.
+  if (request.reportFile && !CanWriteWholeFile(*request.reportFile)) {
+    errors << *request.reportFile << ": the report cannot be written there\n";
+    return kExitBroken;
+  }
   std::unique_ptr<std::ofstream> traceFile;
   if (request.traceFile == "-") {
     usage.settings.traceOut = &out;
@@ -211,10 +216,6 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
       return kExitBroken;
     }
     usage.settings.traceOut = traceFile.get();
-  }
-  if (request.reportFile && !CanWriteWholeFile(*request.reportFile)) {
-    errors << *request.reportFile << ": the report cannot be written there\n";
-    return kExitBroken;
   }
   usage.settings.stagesFolder = stageFile.has_parent_path() ? stageFile.parent_path() : ".";
   const bool showProgress = request.autoplay;

@@ -210,7 +210,7 @@ void DrawFrame(SvgPage& page, const TimeAxis& axis, const Panel& panel, const st
   for (const double tick : timeTicks) page.Line(axis.X(tick), panel.top, axis.X(tick), panel.Bottom(), kGridColour);
   page.Rect(axis.left, panel.top, axis.right - axis.left, panel.height,
             std::string(" fill=\"none\" stroke=\"") + kFrameColour + "\"");
-  page.Text(axis.left, panel.top - 8, panel.name, " font-size=\"12\" font-weight=\"bold\"");
+  page.Text(axis.left, panel.top - 8, panel.name, std::string(" font-size=\"12\" font-weight=\"bold\"") + kHalo);
   // Right to left, each text ending where it is put, so a text wider than
   // guessed runs into the gap before it, not into its neighbour.
   double x = axis.right;
