@@ -158,7 +158,7 @@ class SvgPage {
     Add("<rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(width) + "\" height=\"" + Num(height) + "\"" +
         attributes + "/>");
   }
-  const std::string& Text() const { return text_; }
+  const std::string& Markup() const { return text_; }
 
  private:
   std::string text_;
@@ -461,7 +461,7 @@ std::string RenderReportSvg(const ReportInput& input) {
   DrawMarkers(page, markers, band, panels.levels.Bottom());
   DrawTimeAxis(page, axis, panels.levels.Bottom(), ticks);
   page.Add("</svg>");
-  return page.Text();
+  return page.Markup();
 }
 
 }  // namespace runner
