@@ -20,6 +20,7 @@ struct CommandLine {
   runner::SimRequest sim;
   std::string script;
   std::string trace;
+  std::string report;
   std::string describeType;
 };
 
@@ -42,6 +43,7 @@ void AddSim(CLI::App& app, CommandLine& line) {
   sim->add_option("--trace", line.trace, "Write the trace (JSON lines) to FILE, \"-\" for standard output")
       ->type_name("FILE");
   sim->add_flag("--summary", request.summary, "Print a short report at the end");
+  sim->add_option("--report", line.report, "Draw the run as a balance report (SVG) in FILE")->type_name("FILE");
   sim->add_option("--pose-interval", request.poseInterval, "Seconds between pose lines, 0 for none")
       ->type_name("S")
       ->capture_default_str();
@@ -84,6 +86,7 @@ int RunCommand(const CLI::App& app, CommandLine& line) {
     const CLI::App& sim = *app.get_subcommand("sim");
     if (sim.count("--input") > 0) line.sim.scriptFile = line.script;
     if (sim.count("--trace") > 0) line.sim.traceFile = line.trace;
+    if (sim.count("--report") > 0) line.sim.reportFile = line.report;
     if (sim.count("--config-dir") > 0 || app.count("--config-dir") > 0) line.sim.configDir = line.configDir;
     if (line.sim.autoplay && sim.count("--seconds") == 0) line.sim.seconds = runner::kAutoplaySeconds;
     line.sim.progressOnTerminal = isatty(fileno(stderr)) != 0;

@@ -1,5 +1,6 @@
 #include "runner/Commands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,8 @@
 #include "runner/ComponentDescription.h"
 #include "runner/HeadlessRun.h"
 #include "runner/Progress.h"
+#include "runner/ReportFile.h"
+#include "runner/ReportSvg.h"
 
 namespace runner {
 
@@ -80,6 +83,10 @@ Usage ReadUsage(const SimRequest& request) {
     usage.problem = "--config-dir: expected a folder, got an empty name";
     return usage;
   }
+  if (request.reportFile && request.reportFile->empty()) {
+    usage.problem = "--report: expected a file name, got an empty one";
+    return usage;
+  }
   if (!std::isfinite(request.poseInterval) || request.poseInterval < 0) {
     usage.problem = "--pose-interval: expected 0 (no poses) or a positive number of seconds";
     return usage;
@@ -127,6 +134,20 @@ int Report(const SimRequest& request, const RunSummary& summary, std::ostream& o
     return kExitBroken;
   }
   return 0;
+}
+
+// The run drawn from its timeline, or a line on `errors` when it could not
+// be written.
+int WriteReport(const SimRequest& request, const HeadlessRun& run, const RunSummary& summary, std::ostream& errors) {
+  ReportInput input;
+  input.stage = std::filesystem::path(request.stageFile).stem().string();
+  input.seed = ParseSeed(request.seed).value_or(0);
+  input.seconds = summary.simulatedSeconds;
+  input.samples = run.GetTimeline().Samples();
+  input.milestones = run.GetTimeline().Milestones();
+  if (WriteWholeFile(*request.reportFile, RenderReportSvg(input))) return 0;
+  errors << *request.reportFile << ": writing the report failed\n";
+  return kExitBroken;
 }
 
 }  // namespace
@@ -180,6 +201,11 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
     Print(problems, out);
     return kExitBroken;
   }
+  // Before the trace is opened, so a run refused leaves no file behind.
+  if (request.reportFile && !CanWriteWholeFile(*request.reportFile)) {
+    errors << *request.reportFile << ": the report cannot be written there\n";
+    return kExitBroken;
+  }
   std::unique_ptr<std::ofstream> traceFile;
   if (request.traceFile == "-") {
     usage.settings.traceOut = &out;
@@ -221,7 +247,10 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
   }
   const RunSummary summary = run.Run();
   if (showProgress && request.progressOnTerminal && summary.simulatedSeconds >= 60) errors << '\n';
-  return Report(request, summary, out, errors);
+  const int code = Report(request, summary, out, errors);
+  // A run cut short by its trace is not drawn as if it were whole.
+  if (!request.reportFile || !summary.traceWritten) return code;
+  return std::max(code, WriteReport(request, run, summary, errors));
 }
 
 int FinishOutput(int code, std::ostream& out, std::ostream& errors) {

@@ -35,6 +35,7 @@ struct SimRequest {
   // Progress lines go to `errors` once a game minute; on a terminal one line
   // is written over and over.
   bool progressOnTerminal = false;
+  std::optional<std::string> reportFile;  // the run drawn as an SVG page
 };
 
 // The stage every command plays when given none.

@@ -40,7 +40,8 @@ engine::EngineOptions OptionsFor(const RunSettings& settings) {
   options.seed = settings.seed;
   options.stagesFolder = settings.stagesFolder;
   if (settings.configDir) {
-    options.preferencesStorage = std::make_unique<platform::FilePreferencesStorage>(SettingsFileIn(*settings.configDir));
+    options.preferencesStorage =
+        std::make_unique<platform::FilePreferencesStorage>(SettingsFileIn(*settings.configDir));
   }
   return options;
 }
@@ -79,6 +80,7 @@ HeadlessRun::HeadlessRun(RunSettings settings)
       loader_(registry_),
       engine_(OptionsFor(settings_)),
       trace_(engine_, settings_.traceOut, settings_.trace, [this] { return loader_.LastBuilt().popups; }),
+      timeline_(engine_),
       input_(InputFor(engine_, settings_)) {
   engine_.GetLog().SetEchoToStandardError(settings_.echoLog);
   loader_.Install(engine_.GetStages());
@@ -95,6 +97,7 @@ RunSummary HeadlessRun::Run() {
     engine_.RunFrame(settings_.frameTime);
     trace_.EndFrame();
     if (settings_.everyMinute && engine_.GetTime().Now() >= (minutes + 1) * 60.0) settings_.everyMinute(++minutes);
+    timeline_.EndFrame();
   }
   trace_.End();
   RunSummary summary;
@@ -106,6 +109,7 @@ RunSummary HeadlessRun::Run() {
   summary.frames = engine_.GetTime().FrameCount();
   summary.lastValues = trace_.LastValues();
   summary.stageEnded = trace_.StageEnded();
+  summary.milestones = timeline_.Milestones();
   return summary;
 }
 

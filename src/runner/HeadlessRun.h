@@ -14,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "runner/FrameInput.h"
 #include "runner/InputScript.h"
+#include "runner/RunTimeline.h"
 #include "runner/Summary.h"
 #include "runner/Trace.h"
 
@@ -58,6 +59,7 @@ class HeadlessRun {
 
   engine::Engine& GetEngine() { return engine_; }
   const Trace& GetTrace() const { return trace_; }
+  const RunTimeline& GetTimeline() const { return timeline_; }
   // A stage registered in code, else NAME.json in the stages folder; false
   // (with the reasons in the log) when it did not load.
   bool LoadStage(std::string_view name);
@@ -70,7 +72,8 @@ class HeadlessRun {
   engine::ComponentRegistry registry_;
   content::StageLoader loader_;  // outlives the engine's stage manager
   engine::Engine engine_;
-  Trace trace_;  // goes before the engine, whose log and signals it holds
+  Trace trace_;           // goes before the engine, whose log and signals it holds
+  RunTimeline timeline_;  // likewise
   std::unique_ptr<FrameInput> input_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "runner/MilestoneText.h"
+
 namespace runner {
 
 namespace {
@@ -9,6 +11,28 @@ namespace {
 std::string Fixed(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string MilestoneLine(double time, const std::string& text) { return "  " + ClockTime(time) + "  " + text + "\n"; }
+
+// Every milestone but the sales after the first, which only count.
+std::string FormatMilestones(const std::vector<Milestone>& milestones) {
+  if (milestones.empty()) return "milestones: none\n";
+  std::string text = "milestones:\n";
+  int sales = 0;
+  int salesGold = 0;
+  for (const Milestone& milestone : milestones) {
+    const bool sale = milestone.entry.event == "sale";
+    if (sale && sales == 0) {
+      text += MilestoneLine(milestone.time, "first sale (+" + std::to_string(MilestoneGold(milestone)) + " gold)");
+    } else if (!sale) {
+      text += MilestoneLine(milestone.time, MilestoneText(milestone));
+    }
+    sales += sale ? 1 : 0;
+    salesGold += sale ? MilestoneGold(milestone) : 0;
+  }
+  if (sales > 0) text += "  sales: " + std::to_string(sales) + ", " + std::to_string(salesGold) + " gold\n";
   return text;
 }
 
@@ -23,7 +47,7 @@ std::string FormatSummary(const RunSummary& summary) {
     text += event + ": " + value.dump(-1, ' ', false, TraceJson::error_handler_t::replace) + "\n";
   }
   text += std::string("stage ended: ") + (summary.stageEnded ? "yes" : "no") + "\n";
-  return text;
+  return text + FormatMilestones(summary.milestones);
 }
 
 }  // namespace runner

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "runner/RunTimeline.h"
 #include "runner/TraceValue.h"
 
 namespace runner {
@@ -20,11 +21,13 @@ struct RunSummary {
   bool stageEnded = false;
   bool traceWritten = true;
   bool settingsSaved = true;
+  std::vector<Milestone> milestones;  // in the order they came
 };
 
 // A few lines: "simulated 10 s in 0.21 s: 300 frames, 1428.6 frames per
 // second", then "gold: 120" for each traced value, then whether the stage
-// ended.
+// ended, then "milestones:" with the time of each ("  1:42.3  weapon 2");
+// sales are one line for the first and one for them all.
 std::string FormatSummary(const RunSummary& summary);
 
 }  // namespace runner

@@ -241,11 +241,8 @@ void Trace::WriteSoundEvent(const engine::AudioEvent& event) {
       playingClips_.erase(playing);
       return;
     }
-    case engine::AudioEventKind::End:
-      playingClips_.erase(event.voice);
-      return;
-    default:
-      return;
+    case engine::AudioEventKind::End: playingClips_.erase(event.voice); return;
+    default: return;
   }
 }
 

@@ -98,7 +98,7 @@ class Trace {
   std::size_t vibrationsWritten_ = 0;
   std::size_t soundEventsRead_ = 0;
   std::map<engine::VoiceId, std::string> playingClips_;  // by voice, until it stops or ends
-  double nextPoseAt_ = 0;  // game seconds
+  double nextPoseAt_ = 0;                                // game seconds
   bool stageEnded_ = false;
   int logSink_ = 0;
   engine::Connection stageLoaded_;

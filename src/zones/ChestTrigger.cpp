@@ -1,5 +1,6 @@
 #include "zones/ChestTrigger.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
@@ -43,7 +44,12 @@ engine::Routine ChestTrigger::HandleGoldSpawnSequence() {
   co_await engine::Seconds(kBeforeSoundSeconds);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kOpenSound);
   co_await engine::Seconds(kBeforePayoutSeconds);
-  if (GameManager* game = GameManager::Instance()) game->PlayGoldEffect(goldAmount);
+  if (GameManager* game = GameManager::Instance()) {
+    game->PlayGoldEffect(goldAmount);
+    if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
+      journal.Record({"chest", {{"gold", goldAmount}}});
+    }
+  }
   co_await engine::Seconds(kBeforeCloseSeconds);
   SetTrigger("Close");
   co_await engine::Seconds(kBeforeGoneSeconds);

@@ -1,5 +1,6 @@
 #include "zones/KeyJedanTrigger.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
 #include "game/SceneTags.h"
@@ -40,7 +41,10 @@ engine::Routine KeyJedanTrigger::HandleMoneybagSequence() {
 void KeyJedanTrigger::GiveKey() {
   getKey = true;
   engine::SetActive(Effect, false);
-  if (GameManager* game = GameManager::Instance()) game->getKey = true;
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  game->getKey = true;
+  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) journal.Record({"key", {}});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "zones/MoneybagTrigger.h"
 
+#include "engine/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/math/MathUtil.h"
@@ -58,7 +59,12 @@ engine::Routine MoneybagTrigger::HandleMoneybagSequence() {
 
 void MoneybagTrigger::PayOut() {
   GetLog().Info(kFoundGoldLine);
-  if (GameManager* game = GameManager::Instance()) game->AddGold(kMoneybagGold);
+  if (GameManager* game = GameManager::Instance()) {
+    game->AddGold(kMoneybagGold);
+    if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
+      journal.Record({"moneybag", {{"gold", kMoneybagGold}}});
+    }
+  }
   if (GoldTextEffect* gain = GoldTextEffect::Instance()) gain->ShowGain(kMoneybagGold);
 }
 

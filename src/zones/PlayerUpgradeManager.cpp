@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/FormatText.h"
 #include "game/GameManager.h"
@@ -80,24 +81,27 @@ void PlayerUpgradeManager::ClosePopup() {
 
 void PlayerUpgradeManager::UpgradeSpeed() {
   if (GameManager* game = GameManager::Instance()) {
-    Buy(*game, game->speedLevel, game->speedCosts, game->speedValues, game->playerStats.moveSpeed);
+    Buy(*game, "speed", game->speedLevel, game->speedCosts, game->speedValues, game->playerStats.moveSpeed);
   }
 }
 
 void PlayerUpgradeManager::UpgradeBag() {
   if (GameManager* game = GameManager::Instance()) {
-    Buy(*game, game->bagLevel, game->bagCosts, game->bagCapacities, game->playerStats.maxBagCapacity);
+    Buy(*game, "bag", game->bagLevel, game->bagCosts, game->bagCapacities, game->playerStats.maxBagCapacity);
   }
 }
 
 template <class Value>
-void PlayerUpgradeManager::Buy(GameManager& game, int& level, const std::vector<int>& costs,
+void PlayerUpgradeManager::Buy(GameManager& game, const char* upgrade, int& level, const std::vector<int>& costs,
                                const std::vector<Value>& values, Value& stat) {
   const std::optional<int> cost = NextLevelCost(game, level, costs, values.size());
   if (!cost || !game.HasEnoughGold(*cost)) return;
   game.SpendGold(*cost);
   ++level;
   stat = values[static_cast<std::size_t>(level)];
+  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
+    journal.Record({"purchase", {{"upgrade", std::string(upgrade)}, {"level", level}, {"cost", *cost}}});
+  }
   UpdateUI();
   RestartLevelUpEffect();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kLevelUpSound);

@@ -39,8 +39,10 @@ class PlayerUpgradeManager : public engine::ComponentOf<PlayerUpgradeManager> {
   void UpgradeBag();
 
  private:
+  // `upgrade` names it in the journal: "speed" or "bag".
   template <class Value>
-  void Buy(GameManager& game, int& level, const std::vector<int>& costs, const std::vector<Value>& values, Value& stat);
+  void Buy(GameManager& game, const char* upgrade, int& level, const std::vector<int>& costs,
+           const std::vector<Value>& values, Value& stat);
   void UpdateUI();
   void ShowOffer(const GameManager& game, int level, const std::vector<int>& costs, std::size_t levelCount,
                  const engine::Ref<engine::TextLabel>& costText, const engine::Ref<engine::Button>& button);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
 #include "game/SceneTags.h"
@@ -75,7 +76,7 @@ void SellingZone::OnTriggerEnter(engine::Collider& other) {
 // pays for what has left the bag.
 void SellingZone::OnDeactivate() {
   if (leafSellCount_ <= 0) return;
-  if (GameManager* game = GameManager::Instance()) game->AddGold(leafSellCount_);
+  if (GameManager* game = GameManager::Instance()) PaySale(*game);
   leafSellCount_ = 0;
 }
 
@@ -91,6 +92,9 @@ engine::Routine SellingZone::TryUnlockSelling() {
   }
   co_await engine::Seconds(kBeforeUnlockSeconds);
   isUnlocked = true;
+  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
+    journal.Record({"unlock", {{"name", Object().Name()}}});
+  }
   engine::SetActive(SellingUI, false);
   co_await engine::Seconds(kBeforeIgnitionSeconds);
   engine::SetActive(FireStartObj, true);
@@ -149,9 +153,16 @@ void SellingZone::SellQuota(GameManager& game, int quota) {
   }
 }
 
+void SellingZone::PaySale(GameManager& game) {
+  game.AddGold(leafSellCount_);
+  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
+    journal.Record({"sale", {{"gold", leafSellCount_}}});
+  }
+}
+
 void SellingZone::OnSellComplete() {
   if (leafSellCount_ > 0) {
-    if (GameManager* game = GameManager::Instance()) game->AddGold(leafSellCount_);
+    if (GameManager* game = GameManager::Instance()) PaySale(*game);
     if (GoldTextEffect* gain = GoldTextEffect::Instance()) gain->ShowGain(leafSellCount_);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kPayoutSound);
   }

@@ -44,6 +44,8 @@ class SellingZone : public engine::ComponentOf<SellingZone> {
   void SpawnResourceEffect();
   void UpdateCountUI();
   void OnSellComplete();
+  // Pays what left the bag and notes the sale.
+  void PaySale(GameManager& game);
 
   int currentUnlockAmount_ = 0;
   int leafSellCount_ = 0;

@@ -1,5 +1,6 @@
 #include "zones/WeaponJedanTrigger.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
@@ -113,7 +114,12 @@ void WeaponJedanTrigger::UpdateGemUI() { ShowMissing(gemCountText, requiredGems,
 void WeaponJedanTrigger::GrantWeapon() {
   getWeapon = true;
   engine::SetActive(Effect, false);
-  if (GameManager* game = GameManager::Instance()) game->weaponLevel = weaponNum;
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr) return;
+  game->weaponLevel = weaponNum;
+  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
+    journal.Record({"weapon", {{"level", weaponNum}}});
+  }
 }
 
 void WeaponJedanTrigger::ReturnUncountedOre() {

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Notable moments the game reports for whoever listens (the headless trace):
-// an effect sound by index, the stage's end. Costs nothing without listeners.
+// Notable moments the game reports for whoever listens (the headless trace
+// and the run's timeline): a sale, a purchase, the stage's end. Costs
+// nothing without listeners; callers that build an entry ask first.
 struct JournalEntry {
   using Value = std::variant<bool, int, float, std::string>;
   std::string event;
