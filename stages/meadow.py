@@ -29,7 +29,7 @@ SPACING = 0.6                  # between tufts
 TUFT_HEALTH = (1, 2, 4, 8)     # one hit of the weapon that opens it
 
 # What each bridge asks for: the pieces the fields before it give.
-BRIDGES = (("Block", 40), ("Wood", 80), ("Block", 150))
+BRIDGES = (("Block", 40), ("Wood", 70), ("Block", 150))
 ALTAR_ORE = (10, 24, 40)
 
 
@@ -282,8 +282,10 @@ def second_field():
         patch("Woodland East", (8, 13), 1, "Wood", 10),
         patch("Clover", (0, 19), 1, "Block", 8),
         patch("Late Meadow", (-8, 22), 0, "Block", 8),
+        patch("Woodland North", (4, 24), 1, "Wood", 6, 10),
         blocks("Stones East", 9, 20, 4, 4), blocks("Stones West", -13, 17, 2, 4),
         tree("Tree 4", 13, 10), tree("Tree 5", 13.5, 25), tree("Tree 6", -3, 24),
+        tree("Tree 7", -13.5, 14), tree("Tree 8", 13.5, 16),
         ore_rock("Ore Rock 3", -13, 26), ore_rock("Ore Rock 4", -10.5, 26.5), ore_rock("Ore Rock 5", -13, 10),
         weapon_altar(2, (10, 0, 25.5)),
     ]

@@ -252,15 +252,14 @@ void DrawTimeAxis(SvgPage& page, const TimeAxis& axis, double y, const std::vect
 // Spans of game time the buff ran in, as the samples saw it.
 std::vector<std::pair<double, double>> BuffSpans(const std::vector<TimelineSample>& samples, double end) {
   std::vector<std::pair<double, double>> spans;
-  std::optional<double> from;
+  bool on = false;
+  double from = 0;
   for (const TimelineSample& sample : samples) {
-    if (sample.buffOn && !from) from = sample.time;
-    if (!sample.buffOn && from) {
-      spans.emplace_back(*from, sample.time);
-      from.reset();
-    }
+    if (sample.buffOn && !on) from = sample.time;
+    if (!sample.buffOn && on) spans.emplace_back(from, sample.time);
+    on = sample.buffOn;
   }
-  if (from) spans.emplace_back(*from, end);
+  if (on) spans.emplace_back(from, end);
   return spans;
 }
 

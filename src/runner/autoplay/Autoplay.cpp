@@ -78,6 +78,7 @@ void Autoplay::OnStage() {
   nextGrid_ = 0;
   shopGold_ = -1;
   cheapest_ = 0;
+  bagPrice_.reset();
   endSeenAt_.reset();
 }
 
@@ -161,11 +162,10 @@ std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters) const 
     const engine::Vector3 at = demand.zone->GetTransform().Position();
     const int held = HeldOf(counters, demand.kind);
     const bool enough = held >= demand.missing;
-    // A price beyond the bag is paid a full bag at a time; anything less
-    // waits until it can be paid at once, and a full bag meanwhile is sold.
-    // Ore takes no room, so it always waits for all.
-    const bool partly = held > 0 && demand.kind != game::PieceType::Ore && bagFull &&
-                        demand.missing > counters.bagCapacity;
+    // A full bag pays what it holds of the kind, unless selling it buys a
+    // bigger bag. Ore takes no room, so it always waits for all.
+    const bool biggerBagWithinReach = bagPrice_ && counters.gold + counters.bagCount >= *bagPrice_;
+    const bool partly = held > 0 && demand.kind != game::PieceType::Ore && bagFull && !biggerBagWithinReach;
     if (!enough && !partly) continue;
     const float distance = FlatDistance(Position(), at);
     if (!best || distance < bestDistance) {
@@ -323,6 +323,7 @@ void Autoplay::WorkZone(double now) {
 }
 
 void Autoplay::Shop(const PopupSight& popups, double now) {
+  bagPrice_ = popups.bagPrice;
   if (!popups.prices.empty()) cheapest_ = *std::min_element(popups.prices.begin(), popups.prices.end());
   else if (cheapest_ == 0) cheapest_ = 1 << 30;  // everything at its top level
   if (now < nextClick_ || popups.affordable.empty()) return;

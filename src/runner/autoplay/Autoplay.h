@@ -102,6 +102,7 @@ class Autoplay final : public FrameInput {
   double nextClick_ = 0;
   int shopGold_ = -1;  // gold at the last shopping, so the next waits for more
   int cheapest_ = 0;   // the lowest price the popup showed, 0 before it was seen
+  std::optional<int> bagPrice_;  // the next bag level's, as last seen
   struct Ignored {
     engine::Ref<engine::SceneObject> object;
     double until = 0;

@@ -180,7 +180,9 @@ PopupSight Sight::ReadPopups() const {
     sight.upgradeOpen = true;
     for (const auto* price : {&upgrades->bagCostText, &upgrades->speedCostText}) {
       const std::string_view text = Shown(*price);
-      if (text.find_first_of("0123456789") != std::string_view::npos) sight.prices.push_back(FirstNumber(text));
+      if (text.find_first_of("0123456789") == std::string_view::npos) continue;
+      sight.prices.push_back(FirstNumber(text));
+      if (price == &upgrades->bagCostText) sight.bagPrice = sight.prices.back();
     }
     for (const auto* button : {&upgrades->bagUpgradeButton, &upgrades->speedUpgradeButton}) {
       engine::Button* found = button->Get();

@@ -57,6 +57,7 @@ struct PopupSight {
   // The upgrade popup's buttons that would buy now, bag first.
   std::vector<engine::Button*> affordable;
   std::vector<int> prices;  // the popup's prices that are not "MAX"
+  std::optional<int> bagPrice;
 };
 
 // The bot's eyes: the interface's texts, the arrow's tint and destination,
