@@ -12,6 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # The seeded stage runs both builds make, one a line: what follows
 # "gleaner sim" (the script adds where the trace goes).
 stage_runs=(
+  "stages/meadow.json --autoplay --seed 7"
   "stages/flow.json --input stages/scripts/flow-walk.json --seconds 45 --seed 7"
   "stages/trade.json --input stages/scripts/trade-walk.json --seconds 60 --seed 7"
 )

@@ -89,7 +89,12 @@ int RunCommand(const CLI::App& app, CommandLine& line) {
     if (sim.count("--report") > 0) line.sim.reportFile = line.report;
     if (sim.count("--config-dir") > 0 || app.count("--config-dir") > 0) line.sim.configDir = line.configDir;
     if (line.sim.autoplay && sim.count("--seconds") == 0) line.sim.seconds = runner::kAutoplaySeconds;
+#ifdef __EMSCRIPTEN__
+    // Under node every stream passes for a terminal; plain lines always read.
+    line.sim.progressOnTerminal = false;
+#else
     line.sim.progressOnTerminal = isatty(fileno(stderr)) != 0;
+#endif
     return runner::SimCommand(line.sim, std::cout, std::cerr);
   }
   if (app.got_subcommand("describe")) {
