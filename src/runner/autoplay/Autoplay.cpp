@@ -127,8 +127,8 @@ void Autoplay::Think(double now) {
   if (goal_ && VisitsZone(goal_->errand) && visit_ != Visit::Approach) return;
   const Counters counters = sight_.ReadCounters();
   std::optional<Goal> wanted = PayGoal(counters);
-  if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZone());
-  if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZone());
+  if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones());
+  if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones());
   // What the signs still ask for, in the stage's order, so the bot keeps to
   // one errand instead of turning to whichever sign is nearer.
   for (const Demand& demand : Wanted(counters)) {
@@ -140,13 +140,13 @@ void Autoplay::Think(double now) {
     if (arrow.kind == ArrowKind::Checkpoint && Reachable(arrow.destination)) {
       wanted = Goal{Errand::Follow, arrow.destination, {}};
     } else if (arrow.kind == ArrowKind::Upgrade) {
-      wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZone());
+      wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones());
     }
   }
   if (!wanted) wanted = PickupGoal();
   if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood});
   // Nothing left to cut: what the bag holds is still worth its gold.
-  if (!wanted && counters.bagCount > 0) wanted = ZoneGoal(Errand::Sell, sight_.SellingZone());
+  if (!wanted && counters.bagCount > 0) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones());
   if (!wanted) wanted = Goal{Errand::Roam, Position(), {}};
   // Keep working the same harvestable or errand rather than flit between
   // near neighbours.
@@ -221,9 +221,15 @@ std::optional<Autoplay::Goal> Autoplay::GatherGoal(const std::vector<game::Piece
   return best;
 }
 
-std::optional<Autoplay::Goal> Autoplay::ZoneGoal(Errand errand, const std::optional<engine::Vector3>& zone) const {
-  if (!zone || !Reachable(*zone)) return std::nullopt;
-  return Goal{errand, *zone, {}};
+std::optional<Autoplay::Goal> Autoplay::ZoneGoal(Errand errand, const std::vector<engine::Vector3>& zones) const {
+  std::optional<Goal> nearest;
+  for (const engine::Vector3& zone : zones) {
+    if (!Reachable(zone)) continue;
+    if (!nearest || FlatDistance(Position(), zone) < FlatDistance(Position(), nearest->point)) {
+      nearest = Goal{errand, zone, {}};
+    }
+  }
+  return nearest;
 }
 
 bool Autoplay::WorthShopping(const Counters& counters) const {

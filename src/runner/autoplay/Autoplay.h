@@ -54,7 +54,8 @@ class Autoplay final : public FrameInput {
   std::optional<Goal> PayGoal(const Counters& counters) const;
   std::optional<Goal> PickupGoal() const;
   std::optional<Goal> GatherGoal(const std::vector<game::PieceType>& kinds) const;
-  std::optional<Goal> ZoneGoal(Errand errand, const std::optional<engine::Vector3>& zone) const;
+  // The nearest of the zones that can be reached.
+  std::optional<Goal> ZoneGoal(Errand errand, const std::vector<engine::Vector3>& zones) const;
   bool WorthShopping(const Counters& counters) const;
   void Adopt(const Goal& goal, double now);
   void Work(double now);

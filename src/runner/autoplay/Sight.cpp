@@ -232,24 +232,24 @@ std::vector<Demand> Sight::Demands() const {
   return found;
 }
 
-std::optional<engine::Vector3> Sight::SellingZone() const {
+template <class Zone, class Open>
+std::vector<engine::Vector3> Sight::PlacesOf(const Open& open) const {
+  std::vector<engine::Vector3> places;
   for (const auto& ref : zones_) {
-    const engine::SceneObject* zone = ref.Get();
-    if (zone != nullptr && zone->ActiveInHierarchy() && zone->GetComponent<game::SellingZone>() != nullptr) {
-      return zone->GetTransform().Position();
-    }
+    const engine::SceneObject* object = ref.Get();
+    const Zone* zone = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<Zone>() : nullptr;
+    if (zone != nullptr && open(*zone)) places.push_back(object->GetTransform().Position());
   }
-  return std::nullopt;
+  return places;
 }
 
-std::optional<engine::Vector3> Sight::UpgradeZone() const {
-  for (const auto& ref : zones_) {
-    const engine::SceneObject* zone = ref.Get();
-    if (zone != nullptr && zone->ActiveInHierarchy() && zone->GetComponent<game::UpgradeZone>() != nullptr) {
-      return zone->GetTransform().Position();
-    }
-  }
-  return std::nullopt;
+std::vector<engine::Vector3> Sight::SellingZones() const {
+  // Its sign asks for a price until the zone opens.
+  return PlacesOf<game::SellingZone>([](const game::SellingZone& zone) { return !Shows(zone.SellingUI); });
+}
+
+std::vector<engine::Vector3> Sight::UpgradeZones() const {
+  return PlacesOf<game::UpgradeZone>([](const game::UpgradeZone&) { return true; });
 }
 
 std::vector<engine::Vector3> Sight::Pickups() const {

@@ -79,8 +79,9 @@ class Sight {
   std::vector<Harvestable> Harvestables(int weaponLevel) const;
   bool StillYields(engine::SceneObject& object, int weaponLevel) const;
   std::vector<Demand> Demands() const;
-  std::optional<engine::Vector3> SellingZone() const;
-  std::optional<engine::Vector3> UpgradeZone() const;
+  // The selling zones that sell (their price paid) and the upgrade zones.
+  std::vector<engine::Vector3> SellingZones() const;
+  std::vector<engine::Vector3> UpgradeZones() const;
   // Moneybags, chests and buffs still there to be taken.
   std::vector<engine::Vector3> Pickups() const;
 
@@ -95,6 +96,8 @@ class Sight {
   };
   static std::optional<Source> SourceOf(engine::SceneObject& object);
   static std::optional<game::PieceType> Yield(const Source& source, int weaponLevel);
+  template <class Zone, class Open>
+  std::vector<engine::Vector3> PlacesOf(const Open& open) const;
 
   engine::Engine& engine_;
   std::vector<Source> harvestables_;
