@@ -103,14 +103,7 @@ void Autoplay::BeforeFrame(float deltaTime) {
   }
   if (popups.upgradeOpen) Shop(popups, now);
   if (now >= nextGrid_) {
-    NavGrid::Walker walker;
-    walker.self = player;
-    if (const auto* mover = player->GetComponent<engine::CharacterMover>()) {
-      walker.radius = mover->Radius();
-      walker.height = mover->Height();
-      walker.collisionMask = mover->collisionMask;
-    }
-    grid_.Build(engine_.GetScene(), walker);
+    SurveyGround(*player);
     nextGrid_ = now + kGridEvery;
   }
   if (now >= nextThink_ || !goal_) {
@@ -122,10 +115,28 @@ void Autoplay::BeforeFrame(float deltaTime) {
   HoldJoysticks(sticks_, axes_);
 }
 
+void Autoplay::SurveyGround(const engine::SceneObject& player) {
+  NavGrid::Walker walker;
+  walker.self = &player;
+  if (const auto* mover = player.GetComponent<engine::CharacterMover>()) {
+    walker.radius = mover->Radius();
+    walker.height = mover->Height();
+    walker.collisionMask = mover->collisionMask;
+  }
+  grid_.Build(engine_.GetScene(), walker);
+}
+
 void Autoplay::Think(double now) {
   // A zone is left the way a visit goes: in, a pause, out.
   if (goal_ && VisitsZone(goal_->errand) && visit_ != Visit::Approach) return;
-  const Counters counters = sight_.ReadCounters();
+  const Goal wanted = Choose(sight_.ReadCounters());
+  // Keep working the same harvestable or errand rather than flit between
+  // near neighbours.
+  if (goal_ && goal_->errand == wanted.errand && (wanted.errand == Errand::Gather || *goal_ == wanted)) return;
+  Adopt(wanted, now);
+}
+
+Autoplay::Goal Autoplay::Choose(const Counters& counters) const {
   std::optional<Goal> wanted = PayGoal(counters);
   if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones());
   if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones());
@@ -147,11 +158,7 @@ void Autoplay::Think(double now) {
   if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood});
   // Nothing left to cut: what the bag holds is still worth its gold.
   if (!wanted && counters.bagCount > 0) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones());
-  if (!wanted) wanted = Goal{Errand::Roam, Position(), {}};
-  // Keep working the same harvestable or errand rather than flit between
-  // near neighbours.
-  if (goal_ && goal_->errand == wanted->errand && (wanted->errand == Errand::Gather || *goal_ == *wanted)) return;
-  Adopt(*wanted, now);
+  return wanted ? *wanted : Goal{Errand::Roam, Position(), {}};
 }
 
 std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters) const {

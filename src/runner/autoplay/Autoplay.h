@@ -48,7 +48,12 @@ class Autoplay final : public FrameInput {
 
   static bool VisitsZone(Errand errand);
   void OnStage();
+  void SurveyGround(const engine::SceneObject& player);
+  // Chooses what to do now and keeps to an errand under way.
   void Think(double now);
+  // The first of: pay, sell, shop, gather for a sign, follow the arrow, take
+  // a pickup, gather anything, sell the rest, stand.
+  Goal Choose(const Counters& counters) const;
   // The signs worth answering now: reachable, and of altars only the next.
   std::vector<Demand> Wanted(const Counters& counters) const;
   std::optional<Goal> PayGoal(const Counters& counters) const;
