@@ -50,6 +50,7 @@ std::string Describe(const Milestone& milestone, bool brief) {
   if (event == "weapon") return "weapon " + Field(milestone, "level");
   if (event == "unlock" || event == "bridge") return brief ? event : Joined(event, Field(milestone, "name"));
   if (event == "stageEnd") return brief ? "end" : "stage end";
+  if (event == "buffStart") return "buff";
   if (event == "stage") return brief ? "reload" : Joined("stage loaded again:", Field(milestone, "name"));
   std::string text = event;
   for (const auto& [key, value] : milestone.entry.fields) text = Joined(text, TextOf(value));

@@ -334,7 +334,7 @@ std::vector<Marker> MarkersOf(const std::vector<Milestone>& milestones, const Ti
   for (const Milestone& milestone : milestones) {
     const std::string& event = milestone.entry.event;
     // Sales are ticks and the buff a shaded span.
-    if (event == "sale" || event == "buff") continue;
+    if (event == "sale" || event == "buffStart") continue;
     markers.push_back(Marker{axis.X(milestone.time), MilestoneTag(milestone),
                              ClockTime(milestone.time) + "  " + MilestoneText(milestone), MarkerColour(milestone)});
   }

@@ -164,7 +164,7 @@ TEST(RunTimeline, TheTradeRoadsSalesPayWhatTheGoldShowsAndTheBagLevelIsBought) {
   const std::vector<Milestone>& milestones = road.milestones;
   const Milestone* unlock = Find(milestones, "unlock");
   const Milestone* firstSale = Find(milestones, "sale");
-  const Milestone* buff = Find(milestones, "buff");
+  const Milestone* buff = Find(milestones, "buffStart");
   const Milestone* purchase = Find(milestones, "purchase");
   ASSERT_TRUE(unlock && firstSale && buff && purchase);
   EXPECT_LT(unlock->time, firstSale->time) << "the zone sells once its price is paid";
