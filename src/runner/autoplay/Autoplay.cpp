@@ -12,7 +12,7 @@ namespace runner {
 namespace {
 
 constexpr double kThinkEvery = 0.25;
-constexpr double kGridEvery = 2.0;   // locks go and blocks break
+constexpr double kGridEvery = 5.0;   // locks go and blocks break
 constexpr double kPathEvery = 1.0;
 constexpr double kStuckCheckEvery = 1.0;
 constexpr float kStuckDistance = 0.25f;
