@@ -170,14 +170,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
   return SlerpUnclamped(from, to, maxDegreesDelta / angle);
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-  const float sqrLength = Dot(q, q);
-  if (sqrLength == 0.0f) {
-    return Identity();
-  }
-  return Scaled({-q.x, -q.y, -q.z, q.w}, 1.0f / sqrLength);
-}
-
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
   // atan2 on the relative turn stays accurate for tiny angles, unlike acos.
   const Quaternion relative = Inverse(a.Normalized()) * b.Normalized();

@@ -47,7 +47,14 @@ struct Quaternion {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
   // Identity for a zero quaternion.
-  static Quaternion Inverse(const Quaternion& q);
+  // Inline: turning a child to a world rotation calls it for every swaying
+  // object every frame.
+  static Quaternion Inverse(const Quaternion& q) {
+    const float sqrLength = Dot(q, q);
+    if (sqrLength == 0.0f) return Identity();
+    const float scale = 1.0f / sqrLength;
+    return {-q.x * scale, -q.y * scale, -q.z * scale, q.w * scale};
+  }
   // Degrees, in [0, 180].
   static float Angle(const Quaternion& a, const Quaternion& b);
   // Identity for a zero quaternion.
