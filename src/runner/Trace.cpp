@@ -14,6 +14,14 @@ namespace runner {
 
 namespace {
 
+// Written as it reads: no reference, asset or list whose text could change
+// while the value stays.
+bool IsPlain(const engine::FieldValue& value) {
+  return value.As<bool>() != nullptr || value.As<int>() != nullptr || value.As<float>() != nullptr ||
+         value.As<std::string>() != nullptr || value.As<engine::Vector2>() != nullptr ||
+         value.As<engine::Vector3>() != nullptr || value.As<engine::Color>() != nullptr;
+}
+
 // Keeps a pose from slipping a frame when the clock's sum lands a hair short
 // of a whole interval.
 constexpr double kPoseSlack = 1e-9;
@@ -123,7 +131,9 @@ void Trace::WatchTracedComponents(const engine::SceneObject& object) {
     if (watched) continue;
     const auto traced = std::count_if(type.Fields().begin(), type.Fields().end(),
                                       [](const auto& field) { return !field.schema.traceEvent.empty(); });
-    watches_.push_back(Watch{handle, std::vector<std::optional<TraceJson>>(static_cast<std::size_t>(traced))});
+    const auto fields = static_cast<std::size_t>(traced);
+    watches_.push_back(
+        Watch{handle, std::vector<std::optional<TraceJson>>(fields), std::vector<engine::FieldValue>(fields)});
   }
 }
 
@@ -140,8 +150,14 @@ bool Trace::Sample(Watch& watch) {
   std::size_t index = 0;
   for (const engine::FieldDeclaration& field : component->Type().Fields()) {
     if (field.schema.traceEvent.empty()) continue;
-    TraceJson value = TraceFieldValue(field.get(*component), field.schema.type);
+    engine::FieldValue read = field.get(*component);
+    engine::FieldValue& lastRead = watch.lastRead[index];
     std::optional<TraceJson>& last = watch.last[index++];
+    // A reference is written by what it points at, which may go while the
+    // reference stays: only plain values are taken as unchanged unread.
+    if (IsPlain(read) && read == lastRead) continue;
+    TraceJson value = TraceFieldValue(read, field.schema.type);
+    lastRead = std::move(read);
     if (last && *last == value) continue;
     TraceJson line = Line(field.schema.traceEvent);
     line["object"] = component->Object().Path();

@@ -66,6 +66,9 @@ class Trace {
   struct Watch {
     engine::Handle component;
     std::vector<std::optional<TraceJson>> last;  // per traced field, in declaration order
+    // The same fields as read, so a plain value that has not changed costs
+    // no conversion.
+    std::vector<engine::FieldValue> lastRead;
   };
 
   void OnStageLoaded(const std::string& name);
