@@ -32,6 +32,15 @@ TUFT_HEALTH = (1, 2, 4, 8)     # one hit of the weapon that opens it
 BRIDGES = (("Block", 40), ("Wood", 70), ("Block", 150))
 ALTAR_ORE = (10, 24, 40)
 
+# Trigger volumes. A checkpoint at a zone takes the zone's own volume, so it
+# is reached when, and only when, the zone is entered; one past a river spans
+# the lane.
+SELLING = UPGRADE = BRIDGE_ZONE = (3, 3, 3)
+ALTAR = (2.4, 3, 2.4)
+CHEST = (1.8, 3, 1.8)
+GATE = (4, 3, 1.5)
+PAST_RIVER = (2 * LANE, 3, 2)
+
 
 def rivers():
     return [(FIELDS[i][1], FIELDS[i + 1][0]) for i in range(len(FIELDS) - 1)]
@@ -158,7 +167,7 @@ def selling_zone(name, ident, at, locked):
         zone.update(unlockPieceType="Block", unlockPieceAmount=5)
     else:
         zone.update(unlockFromStart=True)
-    return {"name": name, "id": ident, "position": list(at), "components": [trigger((3, 3, 3)), zone]
+    return {"name": name, "id": ident, "position": list(at), "components": [trigger(SELLING), zone]
             + looks("sellZone", "zonePad"),
             "children": [marker("Point", f"{key}-point", (0, 0, 1.2)),
                          marker("Fire", f"{key}-fire", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
@@ -168,7 +177,7 @@ def selling_zone(name, ident, at, locked):
 
 def upgrade_zone(at):
     return {"name": "Upgrade Zone", "id": "upgradeZone", "position": list(at), "components": [
-        trigger((3, 3, 3)), {"type": "UpgradeZone", "playerUpgradeManager": "#upgrades"}] + looks("upgradeZone", "zonePad")}
+        trigger(UPGRADE), {"type": "UpgradeZone", "playerUpgradeManager": "#upgrades"}] + looks("upgradeZone", "zonePad")}
 
 
 def buff_zone(at):
@@ -182,7 +191,7 @@ def buff_zone(at):
 def weapon_altar(number, at):
     key = f"altar{number}"
     return {"name": f"Weapon Altar {number}", "position": list(at), "components": [
-        trigger((2.4, 3, 2.4)),
+        trigger(ALTAR),
         {"type": "WeaponJedanTrigger", "weaponNum": number, "Effect": f"#{key}-effect", "Weapon": f"#{key}-weapon",
          "JedanUI": f"#{key}-sign", "requiredGems": ALTAR_ORE[number - 1], "gemCountText": f"#{key}-count",
          "gemEffectPrefab": "#gem", "gemTargetPoint": f"#{key}-target"}] + looks("stone", "altar"),
@@ -203,7 +212,7 @@ def bridge(index, near, far):
                "position": [0, 0.06, round(near + (i + 0.5) * depth / 3, 3)], "scale": [2 * LANE, 0.1, depth / 3 - 0.05],
                "components": looks("plank")} for i in range(3)]
     zone = {"name": f"Bridge Zone {index + 1}", "id": key, "position": [0, 0, near - 2], "components": [
-        trigger((2 * LANE, 3, 3)),
+        trigger(BRIDGE_ZONE),
         {"type": "BridgeBuilderZone", "bridgePieces": [f"#{key}-plank{i}" for i in range(3)],
          "buildEffect": f"#{key}-effect", "bridgeZoneUI": f"#{key}-sign", "resourceTargetPoint": f"#{key}-target",
          "requiredType": kind, "requiredAmount": amount, "woodEffectPrefab": "#woodToken",
@@ -226,14 +235,14 @@ def moneybag(name, at):
 
 def chest(at):
     return {"name": "Chest", "position": list(at), "components": [
-        trigger((1.8, 3, 1.8)), {"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"}]
+        trigger(CHEST), {"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"}]
         + looks("plank", "chest"),
         "children": [{"name": "Lid", "position": [0, 0.5, 0], "components": looks("plank", "chestLid")}]}
 
 
 def key_altar(at):
     return {"name": "Key Altar", "position": list(at), "components": [
-        trigger((2.4, 3, 2.4)), {"type": "KeyJedanTrigger", "weaponNum": 4, "Effect": "#keyEffect", "Key": "#altarKey"}]
+        trigger(ALTAR), {"type": "KeyJedanTrigger", "weaponNum": 4, "Effect": "#keyEffect", "Key": "#altarKey"}]
         + looks("stone", "altar"),
         "children": [marker("Effect", "keyEffect", (0, 1, 0), components=[{"type": "ParticleEffect"}]),
                      {"name": "Turntable", "position": [0, 1.4, 0], "components": [
@@ -243,7 +252,7 @@ def key_altar(at):
 
 def end_gate(at):
     return {"name": "End Gate", "position": list(at), "components": [
-        trigger((4, 3, 1.5)), {"type": "EndGate"}],
+        trigger(GATE), {"type": "EndGate"}],
         "children": [{"name": "Bar", "position": [0, 3, 0], "components": looks("gold", "gateBar")},
                      {"name": "West Post", "position": [-2, 1.5, 0], "components": looks("stone", "gatePost")},
                      {"name": "East Post", "position": [2, 1.5, 0], "components": looks("stone", "gatePost")}]}
@@ -253,11 +262,12 @@ def end_gate(at):
 CHECKPOINTS = []
 
 
-def checkpoint(at):
+def checkpoint(at, size):
     index = len(CHECKPOINTS)
     CHECKPOINTS.append(f"checkpoint{index}")
     return {"name": f"Checkpoint {index}", "id": f"checkpoint{index}", "position": list(at),
-            "components": [trigger((2, 3, 2)), {"type": "CheckpointTrigger"}]}
+            "components": [trigger(size), {"type": "CheckpointTrigger"}]}
+
 
 
 def first_field():
@@ -319,20 +329,20 @@ def last_field():
 def road():
     # Where the arrow leads, in order: what a first-time player should do next.
     (r1, r1f), (r2, r2f), (r3, r3f) = rivers()
-    return [checkpoint(at) for at in (
-        (-10, 0, -12),      # the selling zone: pay its price, then sell
-        (6, 0, -9),         # the first altar
-        (0, 0, r1 - 2),     # the first bridge
-        (0, 0, r1f + 2),    # over it
-        (10, 0, 25.5),      # the second altar
-        (0, 0, r2 - 2),     # the second bridge
-        (0, 0, r2f + 2),
-        (12, 0, 33),        # the chest
-        (12, 0, 49),        # the third altar
-        (0, 0, r3 - 2),     # the last bridge
-        (0, 0, r3f + 2),
-        (10, 0, 70),        # the key
-        (0, 0, 72.5),       # out through the gate
+    return [checkpoint(at, size) for at, size in (
+        ((-10, 0, -12), SELLING),          # the selling zone: pay its price, then sell
+        ((6, 0, -9), ALTAR),               # the first altar
+        ((0, 0, r1 - 2), BRIDGE_ZONE),     # the first bridge
+        ((0, 0, r1f + 2), PAST_RIVER),     # over it
+        ((10, 0, 25.5), ALTAR),            # the second altar
+        ((0, 0, r2 - 2), BRIDGE_ZONE),     # the second bridge
+        ((0, 0, r2f + 2), PAST_RIVER),
+        ((12, 0, 33), CHEST),              # the chest
+        ((12, 0, 49), ALTAR),              # the third altar
+        ((0, 0, r3 - 2), BRIDGE_ZONE),     # the last bridge
+        ((0, 0, r3f + 2), PAST_RIVER),
+        ((10, 0, 70), ALTAR),              # the key
+        ((0, 0, 72.5), GATE),              # out through the gate
     )]
 
 

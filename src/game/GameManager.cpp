@@ -460,7 +460,7 @@ void GameManager::OffGoldEffect2() { engine::SetActive(goldUIEffectPrefab2, fals
 void GameManager::StartBuff(PlayerMovement* player) {
   if (isBuffActive || !IsActive()) return;
   isBuffActive = true;
-  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) journal.Record({"buffStart", {}});
+  GetEngine().GetJournal().Record({"buffStart", {}});
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFXManually(kBuffLoopSound, true);
   // A swing under way no longer holds the buff's hits back.
   PlayerAttack* attack = player != nullptr ? player->Object().GetComponent<PlayerAttack>() : nullptr;

@@ -126,7 +126,7 @@ void NavigationArrow::ReachCheckpoint(const std::string& checkpointPath) {
 
 void NavigationArrow::OnFrame() {
   engine::SceneObject* destination = GetTarget();
-  shown_ = destination;
+  shown_.Reset();
   engine::ElementRect* arrow = arrowUI.Get();
   if (arrow == nullptr) return;
   if (destination == nullptr) {
@@ -136,6 +136,7 @@ void NavigationArrow::OnFrame() {
   const engine::Camera* camera = engine::Camera::Main(GetEngine());
   const engine::SceneObject* character = player.Get();
   if (camera == nullptr || character == nullptr) return;
+  shown_ = destination;
   const engine::Vector3 target = destination->GetTransform().Position();
   const engine::Vector3 from = character->GetTransform().Position();
   const engine::Vector3 screenPoint = camera->WorldToScreenPoint(target + kHoverRise);

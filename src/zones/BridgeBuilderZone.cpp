@@ -91,9 +91,7 @@ void BridgeBuilderZone::OpenTheWay() {
 
 engine::Routine BridgeBuilderZone::BuildBridgeSequence() {
   isBuilding_ = true;
-  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
-    journal.Record({"bridge", {{"name", Object().Name()}}});
-  }
+  GetEngine().GetJournal().Record({"bridge", {{"name", Object().Name()}}});
   for (std::size_t i = 0; i < bridgePieces.size(); ++i) {
     engine::SceneObject* piece = bridgePieces[i].Get();
     if (piece == nullptr) continue;

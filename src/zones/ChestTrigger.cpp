@@ -46,9 +46,7 @@ engine::Routine ChestTrigger::HandleGoldSpawnSequence() {
   co_await engine::Seconds(kBeforePayoutSeconds);
   if (GameManager* game = GameManager::Instance()) {
     game->PlayGoldEffect(goldAmount);
-    if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
-      journal.Record({"chest", {{"gold", goldAmount}}});
-    }
+    GetEngine().GetJournal().Record({"chest", {{"gold", goldAmount}}});
   }
   co_await engine::Seconds(kBeforeCloseSeconds);
   SetTrigger("Close");

@@ -44,7 +44,7 @@ void KeyJedanTrigger::GiveKey() {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   game->getKey = true;
-  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) journal.Record({"key", {}});
+  GetEngine().GetJournal().Record({"key", {}});
 }
 
 }  // namespace game

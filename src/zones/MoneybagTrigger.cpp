@@ -61,9 +61,7 @@ void MoneybagTrigger::PayOut() {
   GetLog().Info(kFoundGoldLine);
   if (GameManager* game = GameManager::Instance()) {
     game->AddGold(kMoneybagGold);
-    if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
-      journal.Record({"moneybag", {{"gold", kMoneybagGold}}});
-    }
+    GetEngine().GetJournal().Record({"moneybag", {{"gold", kMoneybagGold}}});
   }
   if (GoldTextEffect* gain = GoldTextEffect::Instance()) gain->ShowGain(kMoneybagGold);
 }

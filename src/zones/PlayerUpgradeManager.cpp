@@ -99,9 +99,7 @@ void PlayerUpgradeManager::Buy(GameManager& game, const char* upgrade, int& leve
   game.SpendGold(*cost);
   ++level;
   stat = values[static_cast<std::size_t>(level)];
-  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
-    journal.Record({"purchase", {{"upgrade", std::string(upgrade)}, {"level", level}, {"cost", *cost}}});
-  }
+  GetEngine().GetJournal().Record({"purchase", {{"upgrade", std::string(upgrade)}, {"level", level}, {"cost", *cost}}});
   UpdateUI();
   RestartLevelUpEffect();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX(kLevelUpSound);

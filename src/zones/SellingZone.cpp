@@ -92,9 +92,7 @@ engine::Routine SellingZone::TryUnlockSelling() {
   }
   co_await engine::Seconds(kBeforeUnlockSeconds);
   isUnlocked = true;
-  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
-    journal.Record({"unlock", {{"name", Object().Name()}}});
-  }
+  GetEngine().GetJournal().Record({"unlock", {{"name", Object().Name()}}});
   engine::SetActive(SellingUI, false);
   co_await engine::Seconds(kBeforeIgnitionSeconds);
   engine::SetActive(FireStartObj, true);
@@ -155,9 +153,7 @@ void SellingZone::SellQuota(GameManager& game, int quota) {
 
 void SellingZone::PaySale(GameManager& game) {
   game.AddGold(leafSellCount_);
-  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
-    journal.Record({"sale", {{"gold", leafSellCount_}}});
-  }
+  GetEngine().GetJournal().Record({"sale", {{"gold", leafSellCount_}}});
 }
 
 void SellingZone::OnSellComplete() {

@@ -117,9 +117,7 @@ void WeaponJedanTrigger::GrantWeapon() {
   GameManager* game = GameManager::Instance();
   if (game == nullptr) return;
   game->weaponLevel = weaponNum;
-  if (engine::Journal& journal = GetEngine().GetJournal(); journal.IsListened()) {
-    journal.Record({"weapon", {{"level", weaponNum}}});
-  }
+  GetEngine().GetJournal().Record({"weapon", {{"level", weaponNum}}});
 }
 
 void WeaponJedanTrigger::ReturnUncountedOre() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -295,6 +296,16 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenStopsTheRunBeforeItStartsAndLeavesN
     EXPECT_THAT(errors.str(), HasSubstr(*request.reportFile + ": the report cannot be written there")) << report;
     EXPECT_THAT(Files(), ElementsAre("a folder")) << report;
   }
+  // A device or a pipe is no file to replace; a link is written through.
+  ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+  SimRequest pipe = FlowRequest("pipe");
+  EXPECT_EQ(Sim(pipe), kExitBroken);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "pipe"));
+  std::filesystem::remove(folder.Path() / "pipe");
+  std::filesystem::create_symlink("real.svg", folder.Path() / "link.svg");
+  EXPECT_EQ(Sim(FlowRequest("link.svg")), 0) << errors.str();
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.svg"));
+  EXPECT_GT(std::filesystem::file_size(folder.Path() / "real.svg"), 0u);
   SimRequest empty = FlowRequest("");
   empty.reportFile = "";
   EXPECT_EQ(Sim(empty), kExitUsage);

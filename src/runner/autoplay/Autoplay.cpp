@@ -28,8 +28,9 @@ constexpr double kClickEvery = 0.3;
 constexpr double kHarvestPatience = 5.0;
 constexpr float kCrowdedSpot = 2.5f;     // a little beyond the attack's reach
 constexpr double kIgnoreFor = 20.0;
-constexpr double kEndLinger = 3.0;
-constexpr float kPickupSight = 15.0f;  // a moneybag this close is worth the detour       // the result popup's stars pop in meanwhile
+constexpr double kEndLinger = 3.0;       // the result popup's stars pop in meanwhile
+constexpr float kPickupSight = 15.0f;    // a moneybag this close is worth the detour
+constexpr double kVisitPatience = 15.0;  // no nearer (leaving: no farther) this long, a visit is given up
 
 float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
   const float dx = a.x - b.x;
@@ -85,7 +86,7 @@ void Autoplay::OnStage() {
 void Autoplay::BeforeFrame(float deltaTime) {
   const double now = engine_.GetTime().Now() + deltaTime;
   engine::SceneObject* player = sight_.Player();
-  if (player != player_.Get() || (player != nullptr && !player_)) {
+  if (player != player_.Get()) {
     player_ = player;
     OnStage();
   }
@@ -129,43 +130,47 @@ void Autoplay::SurveyGround(const engine::SceneObject& player) {
 void Autoplay::Think(double now) {
   // A zone is left the way a visit goes: in, a pause, out.
   if (goal_ && VisitsZone(goal_->errand) && visit_ != Visit::Approach) return;
-  const Goal wanted = Choose(sight_.ReadCounters());
+  const Goal wanted = Choose(sight_.ReadCounters(), now);
   // Keep working the same harvestable or errand rather than flit between
   // near neighbours.
-  if (goal_ && goal_->errand == wanted.errand && (wanted.errand == Errand::Gather || *goal_ == wanted)) return;
+  const bool sameErrand = goal_ && goal_->errand == wanted.errand;
+  if (sameErrand && (wanted.errand == Errand::Gather ? goal_->kind == wanted.kind : *goal_ == wanted)) return;
   Adopt(wanted, now);
 }
 
-Autoplay::Goal Autoplay::Choose(const Counters& counters) const {
-  std::optional<Goal> wanted = PayGoal(counters);
-  if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones());
-  if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones());
+Autoplay::Goal Autoplay::Choose(const Counters& counters, double now) const {
+  std::optional<Goal> wanted = PayGoal(counters, now);
+  if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones(), now);
+  if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones(), now);
   // What the signs still ask for, in the stage's order, so the bot keeps to
   // one errand instead of turning to whichever sign is nearer.
-  for (const Demand& demand : Wanted(counters)) {
+  for (const Demand& demand : Wanted(counters, now)) {
     if (wanted) break;
-    wanted = GatherGoal({demand.kind});
+    wanted = GatherGoal({demand.kind}, now);
   }
   if (!wanted) {
     const ArrowSight arrow = sight_.ReadArrow();
     if (arrow.kind == ArrowKind::Checkpoint && Reachable(arrow.destination)) {
-      wanted = Goal{Errand::Follow, arrow.destination, {}};
+      // A moneybag or a buff nearer than where the arrow leads is worth the
+      // step aside.
+      wanted = PickupGoal(FlatDistance(Position(), arrow.destination));
+      if (!wanted) wanted = Goal{Errand::Follow, arrow.destination, {}};
     } else if (arrow.kind == ArrowKind::Upgrade) {
-      wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones());
+      wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones(), now);
     }
   }
-  if (!wanted) wanted = PickupGoal();
-  if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood});
+  if (!wanted) wanted = PickupGoal(kPickupSight);
+  if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood}, now);
   // Nothing left to cut: what the bag holds is still worth its gold.
-  if (!wanted && counters.bagCount > 0) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones());
+  if (!wanted && counters.bagCount > 0) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones(), now);
   return wanted ? *wanted : Goal{Errand::Roam, Position(), {}};
 }
 
-std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters) const {
+std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters, double now) const {
   const bool bagFull = sight_.BagFull();
   std::optional<Goal> best;
   float bestDistance = 0;
-  for (const Demand& demand : Wanted(counters)) {
+  for (const Demand& demand : Wanted(counters, now)) {
     const engine::Vector3 at = demand.zone->GetTransform().Position();
     const int held = HeldOf(counters, demand.kind);
     const bool enough = held >= demand.missing;
@@ -183,8 +188,7 @@ std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters) const 
   return best;
 }
 
-std::vector<Demand> Autoplay::Wanted(const Counters& counters) const {
-  const double now = engine_.GetTime().Now();
+std::vector<Demand> Autoplay::Wanted(const Counters& counters, double now) const {
   std::vector<Demand> wanted;
   int nextWeapon = 0;  // the lowest altar above the weapon held: the one to pay first
   for (const Demand& demand : sight_.Demands()) {
@@ -200,18 +204,17 @@ std::vector<Demand> Autoplay::Wanted(const Counters& counters) const {
   return wanted;
 }
 
-std::optional<Autoplay::Goal> Autoplay::PickupGoal() const {
+std::optional<Autoplay::Goal> Autoplay::PickupGoal(float within) const {
   std::optional<Goal> best;
   for (const engine::Vector3& at : sight_.Pickups()) {
     const float distance = FlatDistance(Position(), at);
-    if (distance > kPickupSight || !Reachable(at)) continue;
+    if (distance > std::min(within, kPickupSight) || !Reachable(at)) continue;
     if (!best || distance < FlatDistance(Position(), best->point)) best = Goal{Errand::Follow, at, {}};
   }
   return best;
 }
 
-std::optional<Autoplay::Goal> Autoplay::GatherGoal(const std::vector<game::PieceType>& kinds) const {
-  const double now = engine_.GetTime().Now();
+std::optional<Autoplay::Goal> Autoplay::GatherGoal(const std::vector<game::PieceType>& kinds, double now) const {
   const Counters counters = sight_.ReadCounters();
   const engine::Vector3 from = Position();
   std::optional<Goal> best;
@@ -222,18 +225,20 @@ std::optional<Autoplay::Goal> Autoplay::GatherGoal(const std::vector<game::Piece
     const float distance = FlatDistance(from, at);
     if (best && distance >= bestDistance) continue;
     if (IsIgnored(harvestable.object, now) || !Reachable(at)) continue;
-    best = Goal{Errand::Gather, at, harvestable.object};
+    best = Goal{Errand::Gather, at, harvestable.object, harvestable.kind};
     bestDistance = distance;
   }
   return best;
 }
 
-std::optional<Autoplay::Goal> Autoplay::ZoneGoal(Errand errand, const std::vector<engine::Vector3>& zones) const {
+std::optional<Autoplay::Goal> Autoplay::ZoneGoal(Errand errand, const std::vector<engine::SceneObject*>& zones,
+                                                 double now) const {
   std::optional<Goal> nearest;
-  for (const engine::Vector3& zone : zones) {
-    if (!Reachable(zone)) continue;
-    if (!nearest || FlatDistance(Position(), zone) < FlatDistance(Position(), nearest->point)) {
-      nearest = Goal{errand, zone, {}};
+  for (engine::SceneObject* zone : zones) {
+    const engine::Vector3 at = zone->GetTransform().Position();
+    if (IsIgnored(zone, now) || !Reachable(at)) continue;
+    if (!nearest || FlatDistance(Position(), at) < FlatDistance(Position(), nearest->point)) {
+      nearest = Goal{errand, at, zone};
     }
   }
   return nearest;
@@ -242,6 +247,15 @@ std::optional<Autoplay::Goal> Autoplay::ZoneGoal(Errand errand, const std::vecto
 bool Autoplay::WorthShopping(const Counters& counters) const {
   if (counters.gold <= shopGold_) return false;  // nothing new to spend since the last look
   return cheapest_ == 0 ? counters.gold > 0 : counters.gold >= cheapest_;
+}
+
+bool Autoplay::VisitStalled(float distance, double now) {
+  constexpr float kProgress = 0.5f;
+  if (distance < closest_ - kProgress) {
+    closest_ = distance;
+    closerSince_ = now;
+  }
+  return now - closerSince_ > kVisitPatience;
 }
 
 bool Autoplay::VisitsZone(Errand errand) {
@@ -253,6 +267,8 @@ void Autoplay::Adopt(const Goal& goal, double now) {
   goalSince_ = now;
   visit_ = Visit::Approach;
   cameFrom_ = Position();
+  closest_ = FlatDistance(Position(), goal.point);
+  closerSince_ = now;
   path_.clear();
 }
 
@@ -297,8 +313,14 @@ void Autoplay::WorkHarvest(double now) {
 void Autoplay::WorkZone(double now) {
   const Counters counters = sight_.ReadCounters();
   switch (visit_) {
-    case Visit::Approach:
-      if (FlatDistance(Position(), goal_->point) > kAtZone) {
+    case Visit::Approach: {
+      const float distance = FlatDistance(Position(), goal_->point);
+      if (VisitStalled(distance, now)) {
+        if (engine::SceneObject* zone = goal_->target.Get()) Ignore(zone, now);
+        goal_.reset();
+        return;
+      }
+      if (distance > kAtZone) {
         Steer(goal_->point, now);
         return;
       }
@@ -306,6 +328,7 @@ void Autoplay::WorkZone(double now) {
       settledSince_ = now;
       shownSum_ = Shown(counters);
       return;
+    }
     case Visit::Dwell: {
       if (Shown(counters) != shownSum_) {
         shownSum_ = Shown(counters);
@@ -316,7 +339,11 @@ void Autoplay::WorkZone(double now) {
       const bool done = shopping ? (popups.upgradeOpen ? popups.affordable.empty() && now - settledSince_ >= kClickEvery
                                                        : now - settledSince_ >= kPopupWait)
                                  : now - settledSince_ >= kSettled;
-      if (done) visit_ = Visit::Leave;
+      if (done) {
+        visit_ = Visit::Leave;
+        closest_ = 0;  // now what counts is getting farther
+        closerSince_ = now;
+      }
       return;
     }
     case Visit::Leave: {
@@ -324,7 +351,8 @@ void Autoplay::WorkZone(double now) {
       away.y = 0;
       if (away.Length() < 1) away = {-1, 0, 0};
       const engine::Vector3 exit = goal_->point + away.Normalized() * (kOutOfZone + 0.5f);
-      if (FlatDistance(Position(), goal_->point) < kOutOfZone) {
+      const float fromZone = FlatDistance(Position(), goal_->point);
+      if (fromZone < kOutOfZone && !VisitStalled(-fromZone, now)) {
         Steer(exit, now);
         return;
       }

@@ -35,9 +35,14 @@ class Autoplay final : public FrameInput {
   enum class Errand { Gather, Pay, Sell, Shop, Follow, Roam };
 
   struct Goal {
-    Errand errand = Errand::Roam;
+    Goal(Errand errand, const engine::Vector3& point, engine::Ref<engine::SceneObject> target = {},
+         game::PieceType kind = game::PieceType::Block)
+        : errand(errand), point(point), target(target), kind(kind) {}
+
+    Errand errand;
     engine::Vector3 point;
     engine::Ref<engine::SceneObject> target;  // the zone to visit or the harvestable to work
+    game::PieceType kind;                     // what a harvestable gives
     bool operator==(const Goal& other) const {
       return errand == other.errand && target == other.target && (target || engine::Vector3::Distance(point, other.point) < 0.5f);
     }
@@ -53,14 +58,18 @@ class Autoplay final : public FrameInput {
   void Think(double now);
   // The first of: pay, sell, shop, gather for a sign, follow the arrow, take
   // a pickup, gather anything, sell the rest, stand.
-  Goal Choose(const Counters& counters) const;
+  Goal Choose(const Counters& counters, double now) const;
   // The signs worth answering now: reachable, and of altars only the next.
-  std::vector<Demand> Wanted(const Counters& counters) const;
-  std::optional<Goal> PayGoal(const Counters& counters) const;
-  std::optional<Goal> PickupGoal() const;
-  std::optional<Goal> GatherGoal(const std::vector<game::PieceType>& kinds) const;
+  std::vector<Demand> Wanted(const Counters& counters, double now) const;
+  std::optional<Goal> PayGoal(const Counters& counters, double now) const;
+  // The nearest moneybag, chest or buff within that distance (and sight).
+  std::optional<Goal> PickupGoal(float within) const;
+  std::optional<Goal> GatherGoal(const std::vector<game::PieceType>& kinds, double now) const;
   // The nearest of the zones that can be reached.
-  std::optional<Goal> ZoneGoal(Errand errand, const std::vector<engine::Vector3>& zones) const;
+  std::optional<Goal> ZoneGoal(Errand errand, const std::vector<engine::SceneObject*>& zones, double now) const;
+  // Walking in or out of a zone: gives the visit up once it stops getting
+  // anywhere, so a zone that cannot be reached holds nothing up.
+  bool VisitStalled(float distance, double now);
   bool WorthShopping(const Counters& counters) const;
   void Adopt(const Goal& goal, double now);
   void Work(double now);
@@ -94,6 +103,8 @@ class Autoplay final : public FrameInput {
   double settledSince_ = 0;  // since what the counters show last changed, in a dwell
   int shownSum_ = 0;
   engine::Vector3 cameFrom_;
+  float closest_ = 0;        // to where the visit's leg leads, so far
+  double closerSince_ = 0;   // since it last came closer
 
   std::vector<engine::Vector3> path_;
   std::size_t pathStep_ = 0;

@@ -51,13 +51,18 @@ void NavGrid::Build(const engine::Scene& scene, const Walker& walker) {
   }
   width_ = depth_ = 0;
   open_.clear();
+  region_.clear();
   if (ground.empty()) return;
   engine::Aabb all = ground.front();
   for (const engine::Aabb& box : ground) all = all.Union(box);
   originX_ = all.min.x;
   originZ_ = all.min.z;
-  width_ = static_cast<int>(std::ceil((all.max.x - all.min.x) / kCellSize));
-  depth_ = static_cast<int>(std::ceil((all.max.z - all.min.z) / kCellSize));
+  const double across = all.max.x - all.min.x;
+  const double along = all.max.z - all.min.z;
+  if (!std::isfinite(across * along)) return;
+  cell_ = static_cast<float>(std::max<double>(kCellSize, std::sqrt(across * along / kMostCells)));
+  width_ = static_cast<int>(std::ceil(across / cell_));
+  depth_ = static_cast<int>(std::ceil(along / cell_));
   open_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(depth_), 0);
   // A cell counts by its centre: open where ground is under it and nothing
   // solid stands on it.
@@ -111,13 +116,19 @@ bool NavGrid::Connected(const engine::Vector3& a, const engine::Vector3& b) cons
 bool NavGrid::IsOpen(const engine::Vector3& point) const { return Open(CellOf(point)); }
 
 NavGrid::Cell NavGrid::CellOf(const engine::Vector3& point) const {
-  return {static_cast<int>(std::floor((point.x - originX_) / kCellSize)),
-          static_cast<int>(std::floor((point.z - originZ_) / kCellSize))};
+  // Far off the grid (or not a number) is the row or column just off its
+  // edge, never an int that overflows.
+  const auto along = [this](float offset, int cells) {
+    const double at = std::floor(static_cast<double>(offset) / cell_);
+    if (!(at >= 0)) return -1;
+    return at < cells ? static_cast<int>(at) : cells;
+  };
+  return {along(point.x - originX_, width_), along(point.z - originZ_, depth_)};
 }
 
 engine::Vector3 NavGrid::CentreOf(Cell cell) const {
-  return {originX_ + (static_cast<float>(cell.x) + 0.5f) * kCellSize, 0,
-          originZ_ + (static_cast<float>(cell.z) + 0.5f) * kCellSize};
+  return {originX_ + (static_cast<float>(cell.x) + 0.5f) * cell_, 0,
+          originZ_ + (static_cast<float>(cell.z) + 0.5f) * cell_};
 }
 
 bool NavGrid::NearestOpen(Cell cell, Cell& found) const {

@@ -26,6 +26,8 @@ class NavGrid {
   };
 
   static constexpr float kCellSize = 0.5f;
+  // A ground bigger than this many cells of kCellSize takes coarser cells.
+  static constexpr double kMostCells = 4e6;
 
   void Build(const engine::Scene& scene, const Walker& walker);
 
@@ -55,6 +57,7 @@ class NavGrid {
   std::vector<engine::Vector3> Straightened(const std::vector<Cell>& cells) const;
   void LabelRegions();
 
+  float cell_ = kCellSize;
   float originX_ = 0;
   float originZ_ = 0;
   int width_ = 0;

@@ -233,23 +233,23 @@ std::vector<Demand> Sight::Demands() const {
 }
 
 template <class Zone, class Open>
-std::vector<engine::Vector3> Sight::PlacesOf(const Open& open) const {
-  std::vector<engine::Vector3> places;
+std::vector<engine::SceneObject*> Sight::ZonesWith(const Open& open) const {
+  std::vector<engine::SceneObject*> found;
   for (const auto& ref : zones_) {
-    const engine::SceneObject* object = ref.Get();
+    engine::SceneObject* object = ref.Get();
     const Zone* zone = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<Zone>() : nullptr;
-    if (zone != nullptr && open(*zone)) places.push_back(object->GetTransform().Position());
+    if (zone != nullptr && open(*zone)) found.push_back(object);
   }
-  return places;
+  return found;
 }
 
-std::vector<engine::Vector3> Sight::SellingZones() const {
+std::vector<engine::SceneObject*> Sight::SellingZones() const {
   // Its sign asks for a price until the zone opens.
-  return PlacesOf<game::SellingZone>([](const game::SellingZone& zone) { return !Shows(zone.SellingUI); });
+  return ZonesWith<game::SellingZone>([](const game::SellingZone& zone) { return !Shows(zone.SellingUI); });
 }
 
-std::vector<engine::Vector3> Sight::UpgradeZones() const {
-  return PlacesOf<game::UpgradeZone>([](const game::UpgradeZone&) { return true; });
+std::vector<engine::SceneObject*> Sight::UpgradeZones() const {
+  return ZonesWith<game::UpgradeZone>([](const game::UpgradeZone&) { return true; });
 }
 
 std::vector<engine::Vector3> Sight::Pickups() const {

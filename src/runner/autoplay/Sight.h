@@ -80,8 +80,8 @@ class Sight {
   bool StillYields(engine::SceneObject& object, int weaponLevel) const;
   std::vector<Demand> Demands() const;
   // The selling zones that sell (their price paid) and the upgrade zones.
-  std::vector<engine::Vector3> SellingZones() const;
-  std::vector<engine::Vector3> UpgradeZones() const;
+  std::vector<engine::SceneObject*> SellingZones() const;
+  std::vector<engine::SceneObject*> UpgradeZones() const;
   // Moneybags, chests and buffs still there to be taken.
   std::vector<engine::Vector3> Pickups() const;
 
@@ -97,7 +97,7 @@ class Sight {
   static std::optional<Source> SourceOf(engine::SceneObject& object);
   static std::optional<game::PieceType> Yield(const Source& source, int weaponLevel);
   template <class Zone, class Open>
-  std::vector<engine::Vector3> PlacesOf(const Open& open) const;
+  std::vector<engine::SceneObject*> ZonesWith(const Open& open) const;
 
   engine::Engine& engine_;
   std::vector<Source> harvestables_;
