@@ -48,7 +48,7 @@ int HeldOf(const Counters& counters, game::PieceType kind) {
 }
 
 // Changes whenever a zone takes, pays or sells something.
-int Shown(const Counters& counters) {
+int Signature(const Counters& counters) {
   return counters.gold * 7 + counters.bagCount * 131 + counters.ore * 1031 + counters.leaves * 3 + counters.wood * 5;
 }
 
@@ -140,13 +140,13 @@ void Autoplay::Think(double now) {
 
 Autoplay::Goal Autoplay::Choose(const Counters& counters, double now) const {
   std::optional<Goal> wanted = PayGoal(counters, now);
-  if (!wanted && sight_.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones(), now);
+  if (!wanted && counters.BagFull()) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones(), now);
   if (!wanted && WorthShopping(counters)) wanted = ZoneGoal(Errand::Shop, sight_.UpgradeZones(), now);
   // What the signs still ask for, in the stage's order, so the bot keeps to
   // one errand instead of turning to whichever sign is nearer.
   for (const Demand& demand : Wanted(counters, now)) {
     if (wanted) break;
-    wanted = GatherGoal({demand.kind}, now);
+    wanted = GatherGoal({demand.kind}, counters, now);
   }
   if (!wanted) {
     const ArrowSight arrow = sight_.ReadArrow();
@@ -160,14 +160,14 @@ Autoplay::Goal Autoplay::Choose(const Counters& counters, double now) const {
     }
   }
   if (!wanted) wanted = PickupGoal(kPickupSight);
-  if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood}, now);
+  if (!wanted) wanted = GatherGoal({game::PieceType::Block, game::PieceType::Wood}, counters, now);
   // Nothing left to cut: what the bag holds is still worth its gold.
   if (!wanted && counters.bagCount > 0) wanted = ZoneGoal(Errand::Sell, sight_.SellingZones(), now);
   return wanted ? *wanted : Goal{Errand::Roam, Position(), {}};
 }
 
 std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters, double now) const {
-  const bool bagFull = sight_.BagFull();
+  const bool bagFull = counters.BagFull();
   std::optional<Goal> best;
   float bestDistance = 0;
   for (const Demand& demand : Wanted(counters, now)) {
@@ -190,11 +190,12 @@ std::optional<Autoplay::Goal> Autoplay::PayGoal(const Counters& counters, double
 
 std::vector<Demand> Autoplay::Wanted(const Counters& counters, double now) const {
   std::vector<Demand> wanted;
+  const std::vector<Demand> demands = sight_.Demands();
   int nextWeapon = 0;  // the lowest altar above the weapon held: the one to pay first
-  for (const Demand& demand : sight_.Demands()) {
+  for (const Demand& demand : demands) {
     if (demand.weapon > counters.weaponLevel && (nextWeapon == 0 || demand.weapon < nextWeapon)) nextWeapon = demand.weapon;
   }
-  for (const Demand& demand : sight_.Demands()) {
+  for (const Demand& demand : demands) {
     // An altar gives its own weapon: one at or below the weapon held, or
     // beyond the next, would be a step back.
     if (demand.weapon != 0 && demand.weapon != nextWeapon) continue;
@@ -214,8 +215,8 @@ std::optional<Autoplay::Goal> Autoplay::PickupGoal(float within) const {
   return best;
 }
 
-std::optional<Autoplay::Goal> Autoplay::GatherGoal(const std::vector<game::PieceType>& kinds, double now) const {
-  const Counters counters = sight_.ReadCounters();
+std::optional<Autoplay::Goal> Autoplay::GatherGoal(const std::vector<game::PieceType>& kinds, const Counters& counters,
+                                                   double now) const {
   const engine::Vector3 from = Position();
   std::optional<Goal> best;
   float bestDistance = 0;
@@ -326,12 +327,12 @@ void Autoplay::WorkZone(double now) {
       }
       visit_ = Visit::Dwell;
       settledSince_ = now;
-      shownSum_ = Shown(counters);
+      shownSum_ = Signature(counters);
       return;
     }
     case Visit::Dwell: {
-      if (Shown(counters) != shownSum_) {
-        shownSum_ = Shown(counters);
+      if (Signature(counters) != shownSum_) {
+        shownSum_ = Signature(counters);
         settledSince_ = now;
       }
       const PopupSight popups = sight_.ReadPopups();

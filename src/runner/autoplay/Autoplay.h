@@ -64,7 +64,8 @@ class Autoplay final : public FrameInput {
   std::optional<Goal> PayGoal(const Counters& counters, double now) const;
   // The nearest moneybag, chest or buff within that distance (and sight).
   std::optional<Goal> PickupGoal(float within) const;
-  std::optional<Goal> GatherGoal(const std::vector<game::PieceType>& kinds, double now) const;
+  std::optional<Goal> GatherGoal(const std::vector<game::PieceType>& kinds, const Counters& counters,
+                                 double now) const;
   // The nearest of the zones that can be reached.
   std::optional<Goal> ZoneGoal(Errand errand, const std::vector<engine::SceneObject*>& zones, double now) const;
   // Walking in or out of a zone: gives the visit up once it stops getting

@@ -153,13 +153,6 @@ Counters Sight::ReadCounters() const {
   return counters;
 }
 
-bool Sight::BagFull() const {
-  // The gauge's count at its capacity, as the player sees it; the bubble
-  // over the character shows a little before.
-  const Counters counters = ReadCounters();
-  return counters.bagCapacity > 0 && counters.bagCount >= counters.bagCapacity;
-}
-
 ArrowSight Sight::ReadArrow() const {
   ArrowSight sight;
   const game::NavigationArrow* arrow = game::NavigationArrow::FirstInScene(engine_.GetScene());

@@ -27,6 +27,10 @@ struct Counters {
   int bagCount = 0;
   int bagCapacity = 0;
   int weaponLevel = 0;  // from the panel's "LV.1", which is weapon 0
+
+  // The gauge's count at its capacity, as the player sees it; the bubble
+  // over the character shows a little before.
+  bool BagFull() const { return bagCapacity > 0 && bagCount >= bagCapacity; }
 };
 
 enum class ArrowKind { None, Sell, Upgrade, Checkpoint };
@@ -74,7 +78,6 @@ class Sight {
   Counters ReadCounters() const;
   ArrowSight ReadArrow() const;
   PopupSight ReadPopups() const;
-  bool BagFull() const;
   // What the weapon can cut or break now, alive and shown.
   std::vector<Harvestable> Harvestables(int weaponLevel) const;
   bool StillYields(engine::SceneObject& object, int weaponLevel) const;
