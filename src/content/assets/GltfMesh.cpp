@@ -79,7 +79,7 @@ std::optional<AccessorFloats> Attribute(const tinygltf::Model& model, const tiny
     read.problem = std::string(rule.what) + ": it does not hold one element per position";
   }
   if (!read.problem.empty()) {
-    problem = std::move(read.problem);
+    if (problem.empty()) problem = std::move(read.problem);
     return std::nullopt;
   }
   return read;
@@ -204,6 +204,7 @@ std::string Merge(const tinygltf::Model& model, const tinygltf::Mesh& mesh, Mesh
       return TooMany(data.indices.size() / 3, "triangles", kMostModelTriangles);
     }
   }
+  if (data.indices.empty()) return "mesh " + Quote(mesh.name) + " has no triangles";
   // All white is the same as none, and costs nothing to draw.
   const bool plain = std::all_of(data.colors.begin(), data.colors.end(),
                                  [](const Color& color) { return color == Color(1, 1, 1, 1); });
@@ -270,7 +271,7 @@ TextureRead ReadTexture(const AssetFolder& folder, const std::string& path, cons
   }
   const tinygltf::Image& image = model.images[static_cast<std::size_t>(source)];
   auto picture = std::make_shared<engine::Picture>();
-  picture->name = image.name.empty() ? image.uri : image.name;
+  picture->name = !image.name.empty() ? image.name : !image.uri.empty() ? image.uri : path;
   picture->file = path;
   DecodedImage decoded;
   if (!image.image.empty()) {

@@ -153,6 +153,8 @@ TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
        "not a PNG or JPEG image"},
       {R"({"meshes": {"m": {"file": "bad/texture-escapes.gltf", "mesh": "Leaves"}}})", "/assets/meshes/m/file",
        "the path \"../checker.png\" may not climb out"},
+      {R"({"meshes": {"m": {"file": "bad/empty-mesh.gltf"}}})", "/assets/meshes/m/file",
+       "mesh \"Nothing\" has no triangles"},
       {R"({"meshes": {"m": {"file": "bad/no-mesh.gltf"}}})", "/assets/meshes/m/file", "the file holds no mesh"},
       {R"({"meshes": {"m": {"file": "bad/not-a-picture.png"}}})", "/assets/meshes/m/file", "its JSON is not valid"},
       {R"({"meshes": {"m": {"file": "two.gltf", "mesh": "Branch"}}})", "/assets/meshes/m/mesh", "no mesh \"Branch\""},
