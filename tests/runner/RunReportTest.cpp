@@ -312,5 +312,23 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenStopsTheRunBeforeItStartsAndLeavesN
   EXPECT_THAT(errors.str(), HasSubstr("--report: expected a file name"));
 }
 
+TEST_F(ReportTest, ALinkPlantedWhereATemporaryFileMightGoIsNeitherFollowedNorRemoved) {
+  const std::filesystem::path victim = folder.Write("victim.txt", "keep me");
+  for (const char* planted : {".flow.svg.partial", ".flow.svg.XXXXXX", ".flow.svg.tmp"}) {
+    std::filesystem::create_symlink(victim, folder.Path() / planted);
+  }
+  ASSERT_EQ(Sim(FlowRequest("flow.svg")), 0) << errors.str();
+  EXPECT_EQ(ReadAll(victim), "keep me");
+  EXPECT_THAT(Files(), ElementsAre(".flow.svg.XXXXXX", ".flow.svg.partial", ".flow.svg.tmp", "flow.svg", "victim.txt"));
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "flow.svg"));
+  EXPECT_THAT(ReadAll(folder.Path() / "flow.svg"), HasSubstr("<svg"));
+  // Made private while it is written, the report ends up as any new file of
+  // the user's would be.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const auto permissions = std::filesystem::status(folder.Path() / "flow.svg").permissions();
+  EXPECT_EQ(static_cast<mode_t>(permissions), 0666 & ~mask);
+}
+
 }  // namespace
 }  // namespace runner::testing
