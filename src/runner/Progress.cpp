@@ -1,18 +1,14 @@
 #include "runner/Progress.h"
 
-#include <cstdio>
-
 #include "engine/Engine.h"
 #include "game/GameManager.h"
+#include "runner/MilestoneText.h"
 #include "stage/NavigationArrow.h"
 
 namespace runner {
 
 std::string ProgressLine(engine::Engine& engine, double minutes) {
-  // Whole minutes in every digit, however many: no int holds a long run's.
-  char shown[400];
-  std::snprintf(shown, sizeof shown, "%.0f:00", minutes);
-  std::string line = shown;
+  std::string line = ClockTime(minutes * 60, false);
   const game::GameManager* game = game::GameManager::Instance();
   if (game == nullptr) return line + "  no game state";
   line += "  gold " + std::to_string(game->Gold()) + "  bag " + std::to_string(game->GetTotalPieceCount()) + "/" +

@@ -14,6 +14,7 @@
 #include "content/StageTestSupport.h"
 #include "runner/Commands.h"
 #include "runner/HeadlessRun.h"
+#include "runner/MilestoneText.h"
 #include "runner/ReportSvg.h"
 #include "runner/Summary.h"
 
@@ -191,6 +192,23 @@ TEST(RunTimeline, TheTradeRoadsSalesPayWhatTheGoldShowsAndTheBagLevelIsBought) {
   int buffed = 0;
   for (const TimelineSample& sample : road.samples) buffed += sample.buffOn ? 1 : 0;
   EXPECT_NEAR(buffed, 20, 2);
+}
+
+TEST(RunSummary, ClockTimesCountEveryMinuteOfAnyRun) {
+  struct Case {
+    double seconds;
+    bool withTenths;
+    const char* shown;
+  };
+  // A run at a huge frame time passes more tenths than any integer holds.
+  const Case cases[] = {{0, true, "0:00.0"},
+                        {65.25, true, "1:05.3"},
+                        {599.96, true, "10:00.0"},
+                        {-1, true, "0:00.0"},
+                        {6e18, true, "100000000000000000:00.0"},
+                        {100.4, false, "1:40"},
+                        {6e19, false, "1000000000000000000:00"}};
+  for (const Case& c : cases) EXPECT_EQ(ClockTime(c.seconds, c.withTenths), c.shown) << c.seconds;
 }
 
 TEST(RunSummary, MilestonesFollowTheLinesBeforeAndSalesAreCounted) {

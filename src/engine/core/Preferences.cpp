@@ -1,6 +1,8 @@
 #include "engine/core/Preferences.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -43,6 +45,14 @@ std::optional<Value> FromJson(const Json& json) {
     if (const auto number = ToFloat(json.get<double>())) value = *number;
   }
   return value;
+}
+
+// -0 and 0 are two values here, since their texts differ.
+bool SameValue(const Value& a, const Value& b) {
+  const float* x = std::get_if<float>(&a);
+  const float* y = std::get_if<float>(&b);
+  if (x != nullptr && y != nullptr) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+  return a == b;
 }
 
 // A float widened to double prints in the shortest form that reads back to
@@ -88,7 +98,7 @@ void Preferences::Set(std::string_view key, Value value) {
   const auto found = entries_.find(key);
   if (found == entries_.end()) {
     entries_.emplace(std::string(key), Entry{std::move(value), {}});
-  } else if (found->second.value != value) {
+  } else if (!found->second.value || !SameValue(*found->second.value, value)) {
     found->second = Entry{std::move(value), {}};
   } else {
     return;

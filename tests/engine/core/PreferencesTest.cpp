@@ -89,6 +89,17 @@ TEST_F(PreferencesTest, OnlyRealChangesMakeItDirtyAndSaveWritesOnce) {
   EXPECT_EQ(storage.WriteCount(), 1);
 }
 
+TEST_F(PreferencesTest, ZeroOverNegativeZeroIsAChangeThatIsSaved) {
+  MemoryPreferencesStorage storage("{\"volume\": -0.0}");
+  Preferences preferences(storage, &log_);
+  ASSERT_TRUE(std::signbit(preferences.GetFloat("volume", 1.0f)));
+  preferences.SetFloat("volume", 0.0f);
+  EXPECT_TRUE(preferences.IsDirty());
+  ASSERT_TRUE(preferences.Save());
+  EXPECT_EQ(*storage.Text(), "{\n  \"volume\": 0.0\n}\n");
+  EXPECT_FALSE(std::signbit(Preferences(storage, &log_).GetFloat("volume", 1.0f)));
+}
+
 TEST_F(PreferencesTest, SavedTextIsSortedJsonThatLoadsBackExactly) {
   const float awkwardFloats[] = {
       0.1f,  1.0f / 3.0f, 1e-38f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
