@@ -97,6 +97,8 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 // nothing, so two states cutting each other short cannot loop. False when
 // an event took the animator over (destroyed, hid or replayed it).
 bool Animator::LeaveFor(int state, double normalizedTime) {
+  // The events owed live in the controller, which an event may replace.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
   const int left = state_;
   const std::vector<const ClipEvent*> owed = state != left ? EndEventsOwed() : std::vector<const ClipEvent*>();
   Enter(state, normalizedTime);

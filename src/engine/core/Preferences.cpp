@@ -1,8 +1,6 @@
 #include "engine/core/Preferences.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -51,7 +49,7 @@ std::optional<Value> FromJson(const Json& json) {
 bool SameValue(const Value& a, const Value& b) {
   const float* x = std::get_if<float>(&a);
   const float* y = std::get_if<float>(&b);
-  if (x != nullptr && y != nullptr) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+  if (x != nullptr && y != nullptr) return *x == *y && std::signbit(*x) == std::signbit(*y);
   return a == b;
 }
 
