@@ -95,7 +95,9 @@ Usage ReadUsage(const SimRequest& request) {
     usage.problem = "--config-dir: expected a folder, got an empty name";
     return usage;
   }
-  for (const auto& [option, file] : {std::pair{"--trace", &request.traceFile}, std::pair{"--report", &request.reportFile}}) {
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--trace", &request.traceFile},
+                                                                               {"--report", &request.reportFile}};
+  for (const auto& [option, file] : outputs) {
     if (*file && (*file)->empty()) {
       usage.problem = std::string(option) + ": expected a file name, got an empty one";
       return usage;
