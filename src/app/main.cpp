@@ -24,12 +24,21 @@ struct CommandLine {
   std::string describeType;
 };
 
+// Numbers are read by the runner's one rule, so "0x10" or "inf" is bad
+// usage for every option, as it is for --dt.
+const CLI::Validator kDecimalNumber(
+    [](const std::string& text) { return runner::ParseNumber(text) ? std::string() : "expected a decimal number"; },
+    "", "DECIMAL");
+
 void AddSim(CLI::App& app, CommandLine& line) {
   CLI::App* sim = app.add_subcommand("sim", "Run a stage headless, as fast as it goes, and trace what happens");
   runner::SimRequest& request = line.sim;
   request.stageFile = runner::kDefaultStage;
   sim->add_option("STAGE", request.stageFile, "The stage file (NAME.json)")->type_name("FILE")->capture_default_str();
-  sim->add_option("--seconds", request.seconds, "Game seconds to simulate")->type_name("N")->capture_default_str();
+  sim->add_option("--seconds", request.seconds, "Game seconds to simulate")
+      ->type_name("N")
+      ->check(kDecimalNumber)
+      ->capture_default_str();
   sim->add_option("--dt", request.frameTime, "Seconds per frame, a number or a fraction")
       ->type_name("SECONDS")
       ->capture_default_str();
@@ -46,6 +55,7 @@ void AddSim(CLI::App& app, CommandLine& line) {
   sim->add_option("--report", line.report, "Draw the run as a balance report (SVG) in FILE")->type_name("FILE");
   sim->add_option("--pose-interval", request.poseInterval, "Seconds between pose lines, 0 for none")
       ->type_name("S")
+      ->check(kDecimalNumber)
       ->capture_default_str();
   sim->add_option("--trace-objects", request.objectFilters,
                   "Trace activation and destruction of objects: all, tag:TAG or path:PREFIX (repeatable)")

@@ -20,7 +20,10 @@ void ObjectReader::ReadObject(const JsonNode& node, std::optional<std::size_t> p
   object.pointer = node.Pointer();
   object.isTemplate = isTemplate;
   object.parent = parent;
-  if (const auto name = node.Required("name")) object.name = name->AsString().value_or("");
+  if (const auto name = node.Required("name")) {
+    object.name = name->AsString().value_or("");
+    if (name->Value().is_string()) CheckName(*name, object.name);
+  }
   object.path = parent ? plan_.objects[*parent].path + "/" + object.name : object.name;
   object.id = node.StringOr("id", "");
   if (node.Has("id") && node.Child("id").Value().is_string() && !IsValidId(object.id)) {
@@ -44,6 +47,16 @@ void ObjectReader::ReadObject(const JsonNode& node, std::optional<std::size_t> p
   const JsonNode children = node.Child("children");
   if (!children.ExpectArray()) return;
   for (std::size_t i = 0; i < children.Size(); ++i) ReadObject(children.At(i), index, isTemplate);
+}
+
+// Paths are names joined by '/', so an empty name or one holding '/' is a
+// name no path reaches.
+void ObjectReader::CheckName(const JsonNode& node, const std::string& name) {
+  if (name.empty()) {
+    node.Error("an object's name may not be empty: no path could reach it");
+  } else if (name.find('/') != std::string::npos) {
+    node.Error("an object's name may not hold '/', which joins the names of a path, got " + Quote(name));
+  }
 }
 
 void ObjectReader::ReadPlacement(const JsonNode& node, PlannedObject& object) const {

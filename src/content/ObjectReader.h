@@ -24,6 +24,7 @@ class ObjectReader {
 
  private:
   void ReadObject(const JsonNode& node, std::optional<std::size_t> parent, bool isTemplate);
+  static void CheckName(const JsonNode& node, const std::string& name);
   void ReadPlacement(const JsonNode& node, PlannedObject& object) const;
   void ReadComponents(const JsonNode& list, PlannedObject& object, std::vector<JsonNode>& sources) const;
 

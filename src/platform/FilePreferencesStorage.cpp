@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <system_error>
 #include <utility>
+
+#include "platform/FileDescriptor.h"
+#include "platform/FileReplacement.h"
 
 namespace platform {
 namespace {
@@ -19,27 +19,8 @@ namespace {
 // of the game saving right now.
 constexpr std::time_t kStaleAfterSeconds = 60;
 
-std::string Reason(int error) { return std::generic_category().message(error); }
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-  return file.parent_path().empty() ? "." : file.parent_path();
-}
-
-// mkstemp's pattern, a dot file beside the target: ".name." then six
-// letters or digits.
-std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
-constexpr std::size_t kTemporarySuffixLength = 6;
-
 std::filesystem::path SetAsideFile(const std::filesystem::path& file) {
   return file.parent_path() / (file.filename().string() + ".corrupt");
-}
-
-bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-bool HasTemporaryName(const std::string& name, const std::filesystem::path& target) {
-  const std::string prefix = TemporaryPrefix(target);
-  return name.size() == prefix.size() + kTemporarySuffixLength && name.starts_with(prefix) &&
-         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), IsLetterOrDigit);
 }
 
 // Only what a save of ours makes: a regular file, private to this user,
@@ -56,39 +37,9 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& file) {
   std::filesystem::directory_iterator entry(FolderOf(file), error);
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     const std::string name = entry->path().filename().string();
-    const bool ours = HasTemporaryName(name, file) || HasTemporaryName(name, SetAsideFile(file));
+    const bool ours = IsTemporaryNameFor(name, file) || IsTemporaryNameFor(name, SetAsideFile(file));
     if (ours && IsStaleTemporaryFile(entry->path())) ::unlink(entry->path().c_str());
   }
-}
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-bool WriteAll(int fd, const std::string& text) {
-  const char* next = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, next, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    next += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
 }
 
 std::string TooLarge() { return "larger than " + std::to_string(FilePreferencesStorage::kLargestFile) + " bytes"; }
@@ -128,47 +79,13 @@ std::string ReadFileText(const std::filesystem::path& file, std::string& text) {
   return ReadToEnd(fd.Get(), text);
 }
 
-// Makes the new name durable; folders that cannot be synced (some browser
-// file systems) are not a failure, the rename itself has happened.
-void SyncFolder(const std::filesystem::path& folder) {
-  int flags = O_RDONLY;
-#ifdef O_DIRECTORY
-  flags |= O_DIRECTORY;
-#endif
-  const FileDescriptor fd(::open(folder.c_str(), flags));
-  if (fd.Get() >= 0) ::fsync(fd.Get());
-}
-
-// Writes the text to a fresh, uniquely named file beside the target.
-// Returns its path, or the errno of the failure with nothing left behind.
-std::pair<std::filesystem::path, int> WriteTemporaryFile(const std::filesystem::path& target, const std::string& text) {
-  std::string name = (FolderOf(target) / (TemporaryPrefix(target) + std::string(kTemporarySuffixLength, 'X'))).string();
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return {{}, errno};
-  int error = WriteAll(fd, text) && ::fsync(fd) == 0 ? 0 : errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    ::unlink(name.c_str());
-    return {{}, error};
-  }
-  return {std::move(name), 0};
-}
-
 // Puts the text in the target's place in one step, or says why not.
 std::string ReplaceFile(const std::filesystem::path& target, const std::string& text) {
   if (text.size() > FilePreferencesStorage::kLargestFile) return "the text is " + TooLarge();
   std::error_code folderError;
   std::filesystem::create_directories(FolderOf(target), folderError);
   if (folderError) return folderError.message();
-  const auto [temporary, writeError] = WriteTemporaryFile(target, text);
-  if (writeError != 0) return Reason(writeError);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temporary.c_str());
-    return Reason(renameError);
-  }
-  SyncFolder(FolderOf(target));
-  return {};
+  return ReplaceFileWith(target, text, FileAccess::Owner);
 }
 
 }  // namespace

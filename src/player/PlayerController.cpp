@@ -144,7 +144,6 @@ void PlayerController::EndFoundMoneybagAnimation() {
   if (animator_.Get() == nullptr) return;
   PlayState("BreathingIdle");
   isPlayingFoundMoneybag_ = false;
-  isAttacking_ = false;
 }
 
 void PlayerController::PlayState(const char* state) {

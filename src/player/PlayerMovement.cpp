@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "game/GameManager.h"
 #include "player/CharacterMotion.h"
-#include "player/PlayerAttack.h"
 
 namespace game {
 
@@ -133,13 +132,10 @@ void PlayerMovement::PlayBuffAnimation() { PlayState("BuffRun"); }
 
 void PlayerMovement::EndBuff() { PlayState("BreathingIdle"); }
 
+// A swing or the getting up that the state cuts short still ends: the
+// animator fires their end events as it leaves them.
 void PlayerMovement::PlayState(const char* state) {
-  engine::Animator* animator = animator_.Get();
-  if (animator == nullptr) return;
-  animator->Play(state);
-  // A state played over a swing cuts it short, and the swing's end event
-  // would never come: the character would never attack again.
-  if (PlayerAttack* attack = Object().GetComponent<PlayerAttack>(); attack != nullptr && attack->isAttacking) attack->OnAttackEnd();
+  if (engine::Animator* animator = animator_.Get()) animator->Play(state);
 }
 
 }  // namespace game

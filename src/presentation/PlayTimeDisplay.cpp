@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameTime.h"
+#include "engine/math/MathUtil.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/FormatText.h"
 
@@ -20,8 +21,9 @@ void PlayTimeDisplay::OnFrame() {
   elapsedTime_ += GetTime().DeltaTime();
   engine::TextLabel* label = playTimeText_.Get();
   if (label == nullptr) return;
-  const auto minutes = static_cast<int>(std::floor(elapsedTime_ / 60.0f));
-  const auto seconds = static_cast<int>(std::floor(std::fmod(elapsedTime_, 60.0f)));
+  // Past about 4000 years the minutes hold at their largest.
+  const int minutes = engine::FloorToInt(elapsedTime_ / 60.0f);
+  const int seconds = engine::FloorToInt(std::fmod(elapsedTime_, 60.0f));
   if (minutes == shownMinutes_ && seconds == shownSeconds_) return;
   shownMinutes_ = minutes;
   shownSeconds_ = seconds;

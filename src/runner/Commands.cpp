@@ -1,7 +1,6 @@
 #include "runner/Commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "content/StageLoader.h"
 #include "engine/stage/StageManager.h"
+#include "platform/OutputPaths.h"
 #include "runner/ComponentCatalog.h"
 #include "runner/ComponentDescription.h"
 #include "runner/HeadlessRun.h"
@@ -46,15 +46,27 @@ void Print(const std::vector<content::StageError>& problems, std::ostream& out) 
   for (const content::StageError& problem : problems) out << problem.Format() << '\n';
 }
 
-// The browser's library has no from_chars for floating point; the program
-// never changes the C locale, so strtod reads '.' as the decimal point.
-std::optional<double> ParseNumber(std::string_view text) {
-  const std::string whole(text);
-  if (whole.empty() || std::isspace(static_cast<unsigned char>(whole.front())) != 0) return std::nullopt;
-  char* stop = nullptr;
-  const double value = std::strtod(whole.c_str(), &stop);
-  if (stop != whole.c_str() + whole.size()) return std::nullopt;
-  return value;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits from `at` on; how many.
+std::size_t SkipDigits(std::string_view text, std::size_t& at) {
+  const std::size_t first = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at - first;
+}
+
+// "-12", "0.5", ".5", "1e-3": a sign, digits with a point, an exponent.
+bool IsDecimalNumber(std::string_view text) {
+  std::size_t at = text.starts_with('-') ? 1 : 0;
+  std::size_t digits = SkipDigits(text, at);
+  if (at < text.size() && text[at] == '.') digits += SkipDigits(text, ++at);
+  if (digits == 0) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (SkipDigits(text, at) == 0) return false;
+  }
+  return at == text.size();
 }
 
 // The request's settings that need no file, or a line for `errors`.
@@ -83,9 +95,13 @@ Usage ReadUsage(const SimRequest& request) {
     usage.problem = "--config-dir: expected a folder, got an empty name";
     return usage;
   }
-  if (request.reportFile && request.reportFile->empty()) {
-    usage.problem = "--report: expected a file name, got an empty one";
-    return usage;
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--trace", &request.traceFile},
+                                                                               {"--report", &request.reportFile}};
+  for (const auto& [option, file] : outputs) {
+    if (*file && (*file)->empty()) {
+      usage.problem = std::string(option) + ": expected a file name, got an empty one";
+      return usage;
+    }
   }
   if (!std::isfinite(request.poseInterval) || request.poseInterval < 0) {
     usage.problem = "--pose-interval: expected 0 (no poses) or a positive number of seconds";
@@ -111,6 +127,27 @@ Usage ReadUsage(const SimRequest& request) {
   usage.settings.configDir = request.configDir;
   usage.settings.autoplay = request.autoplay;
   return usage;
+}
+
+// An output that names a file the run reads, or the other output, would
+// destroy it: the trace is opened with truncation, the report renamed over
+// its path. A sentence naming both, or none.
+std::optional<std::string> OutputClash(const SimRequest& request) {
+  struct Named {
+    const char* what;
+    const std::optional<std::string>* file;
+  };
+  const std::optional<std::string> stage = request.stageFile;
+  const Named outputs[] = {{"the trace", &request.traceFile}, {"the report", &request.reportFile}};
+  const Named read[] = {{"the stage", &stage}, {"the input script", &request.scriptFile}, outputs[0]};
+  for (const Named& output : outputs) {
+    if (!*output.file || **output.file == "-") continue;
+    for (const Named& input : read) {
+      if (input.file == output.file || !*input.file || !platform::IsSameFile(**output.file, **input.file)) continue;
+      return **output.file + ": is " + input.what + " (" + **input.file + "); " + output.what + " would destroy it";
+    }
+  }
+  return std::nullopt;
 }
 
 // A stage file is found by the stage manager by name, in its folder.
@@ -152,6 +189,14 @@ int WriteReport(const SimRequest& request, const HeadlessRun& run, const RunSumm
 
 }  // namespace
 
+// The browser's library has no from_chars for floating point; the program
+// never changes the C locale, so strtod reads '.' as the decimal point. What
+// strtod takes beyond decimals (hex, "inf", spaces) is refused before it.
+std::optional<double> ParseNumber(std::string_view text) {
+  if (!IsDecimalNumber(text)) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
 std::optional<double> ParseSeconds(std::string_view text) {
   const std::size_t slash = text.find('/');
   if (slash == std::string_view::npos) return ParseNumber(text);
@@ -191,6 +236,10 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
     errors << request.stageFile << ": a stage file is NAME.json, the name of letters, digits, '_', '-' and '.'\n";
     return kExitBroken;
   }
+  if (auto clash = OutputClash(request)) {
+    errors << "gleaner sim: " << *clash << '\n';
+    return kExitUsage;
+  }
   std::vector<content::StageError> problems = StageProblems(request.stageFile);
   if (request.scriptFile) {
     InputScriptResult script = ReadInputScript(*request.scriptFile);
@@ -210,6 +259,10 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
   if (request.traceFile == "-") {
     usage.settings.traceOut = &out;
   } else if (request.traceFile) {
+    if (platform::IsPipeNobodyReads(*request.traceFile)) {
+      errors << *request.traceFile << ": the trace cannot be written there: a named pipe that nothing reads\n";
+      return kExitBroken;
+    }
     traceFile = std::make_unique<std::ofstream>(*request.traceFile, std::ios::binary | std::ios::trunc);
     if (!traceFile->is_open()) {
       errors << *request.traceFile << ": the trace cannot be written there\n";
@@ -221,7 +274,7 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
   const bool showProgress = request.autoplay;
   HeadlessRun* running = nullptr;
   if (showProgress) {
-    usage.settings.everyMinute = [&running, &errors, &request](int minutes) {
+    usage.settings.everyMinute = [&running, &errors, &request](double minutes) {
       const std::string line = ProgressLine(running->GetEngine(), minutes);
       if (request.progressOnTerminal) {
         errors << '\r' << line << "\x1b[K" << std::flush;

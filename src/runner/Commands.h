@@ -59,6 +59,9 @@ int DescribeCommand(const std::optional<std::string>& type, std::ostream& out, s
 // standard output is a full disk.
 int FinishOutput(int code, std::ostream& out, std::ostream& errors);
 
+// A number as the command line writes every one: decimal ("-2", "0.05",
+// "1e3"), never hex, "inf" or with spaces; nothing for anything else.
+std::optional<double> ParseNumber(std::string_view text);
 // "0.05", "1/30": seconds; nothing for anything else.
 std::optional<double> ParseSeconds(std::string_view text);
 // Decimal digits that fit 64 bits; nothing for anything else.

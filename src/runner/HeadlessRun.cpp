@@ -91,12 +91,15 @@ bool HeadlessRun::LoadStage(std::string_view name) { return engine_.GetStages().
 RunSummary HeadlessRun::Run() {
   const auto started = std::chrono::steady_clock::now();
   const std::uint64_t frames = FramesFor(settings_.seconds, settings_.frameTime);
-  int minutes = 0;
+  double minutes = 0;
   for (std::uint64_t frame = 0; frame < frames && !trace_.Failed() && !input_->Finished(); ++frame) {
     input_->BeforeFrame(settings_.frameTime);
     engine_.RunFrame(settings_.frameTime);
     trace_.EndFrame();
-    if (settings_.everyMinute && engine_.GetTime().Now() >= (minutes + 1) * 60.0) settings_.everyMinute(++minutes);
+    if (const double now = std::floor(engine_.GetTime().Now() / 60.0); settings_.everyMinute && now > minutes) {
+      minutes = now;
+      settings_.everyMinute(minutes);
+    }
     timeline_.EndFrame();
   }
   trace_.End();

@@ -27,8 +27,9 @@ struct RunSettings {
   InputScript script;
   // The bot plays instead of the script; the run ends early once it is done.
   bool autoplay = false;
-  // Called as each whole game minute goes by, with the minutes so far.
-  std::function<void(int minutes)> everyMinute;
+  // Called after a frame that passed into a new game minute, with the whole
+  // minutes so far (a long frame may pass several at once).
+  std::function<void(double minutes)> everyMinute;
   TraceOptions trace;
   std::ostream* traceOut = nullptr;  // none: the summary's facts only
   bool echoLog = false;              // log lines to standard error too

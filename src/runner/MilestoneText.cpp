@@ -59,10 +59,19 @@ std::string Describe(const Milestone& milestone, bool brief) {
 
 }  // namespace
 
-std::string ClockTime(double seconds) {
-  const long long tenths = std::llround(std::max(seconds, 0.0) * 10);
-  char text[48];
-  std::snprintf(text, sizeof text, "%lld:%02lld.%lld", tenths / 600, tenths / 10 % 60, tenths % 10);
+// In doubles throughout: the tenths of a long run (a huge --dt) outgrow
+// any integer type.
+std::string ClockTime(double seconds, bool withTenths) {
+  const double perSecond = withTenths ? 10 : 1;
+  const double count = std::round(std::max(seconds, 0.0) * perSecond);
+  const double rest = std::fmod(count, 60 * perSecond);
+  const double minutes = (count - rest) / (60 * perSecond);
+  char text[400];
+  if (withTenths) {
+    std::snprintf(text, sizeof text, "%.0f:%02.0f.%.0f", minutes, std::floor(rest / 10), std::fmod(rest, 10));
+  } else {
+    std::snprintf(text, sizeof text, "%.0f:%02.0f", minutes, rest);
+  }
   return text;
 }
 

@@ -6,8 +6,9 @@
 
 namespace runner {
 
-// Game seconds as minutes, seconds and tenths: "1:42.3".
-std::string ClockTime(double seconds);
+// Game seconds as minutes, seconds and tenths, "1:42.3", or without the
+// tenths, "1:42"; every minute counted however long the run.
+std::string ClockTime(double seconds, bool withTenths = true);
 
 // A milestone in a few words for people: "weapon 2", "bag 1 for 50 gold",
 // "bridge Bridge Zone", "moneybag +30 gold". A kind this list does not know

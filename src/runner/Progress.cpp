@@ -2,12 +2,13 @@
 
 #include "engine/Engine.h"
 #include "game/GameManager.h"
+#include "runner/MilestoneText.h"
 #include "stage/NavigationArrow.h"
 
 namespace runner {
 
-std::string ProgressLine(engine::Engine& engine, int minutes) {
-  std::string line = std::to_string(minutes) + ":00";
+std::string ProgressLine(engine::Engine& engine, double minutes) {
+  std::string line = ClockTime(minutes * 60, false);
   const game::GameManager* game = game::GameManager::Instance();
   if (game == nullptr) return line + "  no game state";
   line += "  gold " + std::to_string(game->Gold()) + "  bag " + std::to_string(game->GetTotalPieceCount()) + "/" +

@@ -1,16 +1,12 @@
 #include "runner/ReportFile.h"
 
-#include <fstream>
 #include <system_error>
+
+#include "platform/FileReplacement.h"
 
 namespace runner {
 
 namespace {
-
-// Hidden, beside the file, so the rename stays on one file system.
-std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
-  return file.parent_path() / ("." + file.filename().string() + ".partial");
-}
 
 // Where the bytes end up: a link is written through to what it names, and
 // stays a link.
@@ -41,27 +37,12 @@ bool NamesAFile(const std::filesystem::path& file) {
 
 bool CanWriteWholeFile(const std::filesystem::path& path) {
   const std::filesystem::path file = TargetOf(path);
-  if (!NamesAFile(file)) return false;
-  const std::filesystem::path temporary = TemporaryFor(file);
-  const bool opened = std::ofstream(temporary, std::ios::binary | std::ios::trunc).is_open();
-  std::error_code error;
-  std::filesystem::remove(temporary, error);
-  return opened;
+  return NamesAFile(file) && platform::TryFreshFileBeside(file).empty();
 }
 
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
   const std::filesystem::path file = TargetOf(path);
-  if (!NamesAFile(file)) return false;
-  const std::filesystem::path temporary = TemporaryFor(file);
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  const bool written = !out.fail();
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary, file, error);
-  if (written && !error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
+  return NamesAFile(file) && platform::ReplaceFileWith(file, text, platform::FileAccess::Usual).empty();
 }
 
 }  // namespace runner

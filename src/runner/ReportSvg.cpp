@@ -96,14 +96,6 @@ double TextWidth(std::string_view text, double fontSize = kFontSize) {
   return ems * fontSize;
 }
 
-// Whole seconds as minutes and seconds, for the axis: "1:40".
-std::string AxisTime(double seconds) {
-  const long long whole = std::llround(seconds);
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
-  return text;
-}
-
 // 1, 2 or 5 times a power of ten, the least that is at least `raw`.
 double NiceStep(double raw) {
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
@@ -244,7 +236,7 @@ std::vector<double> TimeTicks(double seconds) {
 void DrawTimeAxis(SvgPage& page, const TimeAxis& axis, double y, const std::vector<double>& ticks) {
   for (const double tick : ticks) {
     page.Line(axis.X(tick), y, axis.X(tick), y + 5, kFrameColour);
-    page.Text(axis.X(tick), y + 17, AxisTime(tick), " text-anchor=\"middle\" font-size=\"11\"");
+    page.Text(axis.X(tick), y + 17, ClockTime(tick, false), " text-anchor=\"middle\" font-size=\"11\"");
   }
   page.Text(axis.right, y + 32, "game time (minutes:seconds)", " text-anchor=\"end\" font-size=\"10\" fill=\"#666\"");
 }

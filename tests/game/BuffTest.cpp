@@ -240,6 +240,26 @@ TEST_F(BuffTest, ASwingUnderWayNoLongerHoldsTheBuffsHitsBack) {
   EXPECT_TRUE(Tuft().die);
 }
 
+// The buff's run or a swing played over getting up cuts it short; the
+// character walks all the same.
+TEST_F(BuffTest, AZoneOrATuftAtTheSpawnPointStillLetsTheCharacterWalk) {
+  struct Case {
+    const char* what;
+    float spawn;
+    const char* cutBy;
+  };
+  for (const Case& c : {Case{"buff zone", kInZoneA, "BuffRun"}, Case{"tuft in reach", kBesideTheTuft, "Attack"}}) {
+    SCOPED_TRACE(c.what);
+    Load(kBuffStage);
+    PlaceAt(c.spawn);
+    RunSeconds(0.3);
+    ASSERT_TRUE(InState(c.cutBy));
+    EXPECT_TRUE(Get<PlayerMovement>("Player").CanMove);
+    RunSeconds(0.3);
+    EXPECT_GT(WalkedInASecond(), 1.0f);
+  }
+}
+
 TEST_F(BuffTest, LeavingTheStageDuringABuffStopsItsLoop) {
   Take(kInZoneA);
   const auto loop = Starts("loop");

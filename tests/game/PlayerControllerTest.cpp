@@ -189,7 +189,7 @@ TEST_F(PlayerControllerTest, ACharacterWalkedByTheControllerCutsTheGrassItWalksI
 }
 
 // The found item cuts the swing short, so only its end can free the attack.
-TEST_F(PlayerControllerTest, HoldingUpAFoundItemFreezesTheCharacterWholeAndItsEndFreesTheAttack) {
+TEST_F(PlayerControllerTest, HoldingUpAFoundItemEndsTheSwingFreezesTheCharacterWholeAndItsEndSwingsAgain) {
   Load(ControllerStage(Tuft("Tuft", "[0.5, 5, 0]"), "[0, 5, 0]"));
   RunFrames(2);
   ASSERT_TRUE(Controller().IsAttacking());
@@ -199,7 +199,7 @@ TEST_F(PlayerControllerTest, HoldingUpAFoundItemFreezesTheCharacterWholeAndItsEn
   RunSeconds(1);
   EXPECT_EQ(PlayerPlace().Position(), held) << "neither walking nor falling";
   EXPECT_TRUE(PlayerAnimator().IsInState("GetBox"));
-  EXPECT_TRUE(Controller().IsAttacking()) << "the swing cut short never ended";
+  EXPECT_FALSE(Controller().IsAttacking()) << "the swing cut short ended";
 
   Controller().EndFoundMoneybagAnimation();
   EXPECT_TRUE(PlayerAnimator().IsInState("BreathingIdle"));

@@ -100,6 +100,39 @@ TEST_F(PlayerMovementTest, OnlyWalksOnceTheGettingUpAnimationHasEnded) {
   EXPECT_GT(PlayerTransform().Position().x, 0.0f);
 }
 
+// Whatever plays over getting up (an altar's found item, the buff's run,
+// either ended again) still lets the character walk afterwards.
+TEST_F(PlayerMovementTest, ACharacterInterruptedWhileGettingUpStillWalks) {
+  struct Case {
+    const char* what;
+    void (*interrupt)(PlayerMovement&);
+  };
+  const Case cases[] = {
+      {"found item", [](PlayerMovement& movement) { movement.PlayFoundMoneybagAnimation(1); }},
+      {"found item ended", [](PlayerMovement& movement) {
+         movement.PlayFoundMoneybagAnimation(1);
+         movement.EndFoundMoneybagAnimation();
+       }},
+      {"buff", [](PlayerMovement& movement) { movement.PlayBuffAnimation(); }},
+      {"buff ended", [](PlayerMovement& movement) {
+         movement.PlayBuffAnimation();
+         movement.EndBuff();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadPlayer();
+    RunSeconds(0.1);
+    ASSERT_TRUE(PlayerAnimator().IsInState("GettingUp"));
+    c.interrupt(Movement());
+    EXPECT_TRUE(Movement().CanMove);
+    if (Movement().IsPlayingFoundMoneybag()) Movement().EndFoundMoneybagAnimation();
+    Stick(1, 0);
+    RunSeconds(0.5);
+    EXPECT_GT(PlayerTransform().Position().x, 0.0f);
+  }
+}
+
 TEST_F(PlayerMovementTest, AnyTiltPastTheDeadZoneWalksAtTheFullSpeedOfTheLevel) {
   struct Case {
     float h, v;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,7 +152,13 @@ TEST_F(WidgetsTest, PlayTimeShowsWholeMinutesAndTwoDigitSeconds) {
     float seconds;
     const char* shown;
   };
-  for (const Case& time : {Case{59.9f, "Time: 0:59"}, Case{61, "Time: 1:01"}, Case{600, "Time: 10:00"}}) {
+  // Minutes past an int's reach hold at its largest rather than wrap.
+  const Case cases[] = {{59.9f, "Time: 0:59"},
+                        {61, "Time: 1:01"},
+                        {600, "Time: 10:00"},
+                        {1e12f, "Time: 2147483647:24"},
+                        {std::numeric_limits<float>::max(), "Time: 2147483647:00"}};
+  for (const Case& time : cases) {
     SCOPED_TRACE(time.shown);
     Load(GameStage(R"([{"name": "Clock", "components": [{"type": "TextLabel"}, {"type": "PlayTimeDisplay"}]}])"));
     engine_.RunFrame(time.seconds);

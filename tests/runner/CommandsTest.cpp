@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -56,6 +57,23 @@ TEST(Commands, SecondsAreANumberOrAFraction) {
                         {"1/0", std::nullopt}, {"", std::nullopt},     {"abc", std::nullopt},
                         {"1/", std::nullopt},  {"0.1s", std::nullopt}, {"1/2/3", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(ParseSeconds(c.text), c.seconds) << c.text;
+}
+
+TEST(Commands, EveryNumberOfTheCommandLineIsDecimal) {
+  struct Case {
+    const char* text;
+    std::optional<double> number;
+  };
+  // As a seed is: "0x10" is no more sixteen here than there.
+  const Case cases[] = {{"16", 16.0},           {"-2.5", -2.5},          {".5", 0.5},
+                        {"1.", 1.0},            {"1e3", 1000.0},         {"2E-1", 0.2},
+                        {"0x10", std::nullopt}, {"0X1p4", std::nullopt}, {"inf", std::nullopt},
+                        {"nan", std::nullopt},  {"+1", std::nullopt},    {" 1", std::nullopt},
+                        {"1 ", std::nullopt},   {".", std::nullopt},     {"1e", std::nullopt},
+                        {"-", std::nullopt},    {"1e+", std::nullopt},   {"", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.text), c.number) << c.text;
+  EXPECT_EQ(ParseSeconds("0x10"), std::nullopt);
+  EXPECT_EQ(ParseSeconds("1/0x10"), std::nullopt);
 }
 
 TEST(Commands, SeedsAreDecimalWholeNumbersThatFit) {
@@ -124,6 +142,16 @@ TEST(Commands, BadUsageOfSimIsExitCodeTwo) {
     std::ostringstream errors;
     EXPECT_EQ(SimCommand(request, out, errors), kExitUsage) << c.frameTime << " " << c.filter;
     EXPECT_THAT(errors.str(), HasSubstr("gleaner sim: "));
+  }
+  // An output with no name is bad usage, whichever output it is.
+  for (const bool trace : {true, false}) {
+    SimRequest request;
+    request.stageFile = "stages/none.json";
+    (trace ? request.traceFile : request.reportFile) = "";
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(SimCommand(request, out, errors), kExitUsage) << trace;
+    EXPECT_THAT(errors.str(), HasSubstr(": expected a file name, got an empty one"));
   }
 }
 
@@ -266,6 +294,69 @@ TEST_F(SimTest, ATraceThatCannotBeWrittenIsExitCodeOne) {
     std::ostringstream errors;
     EXPECT_EQ(SimCommand(request, out, errors), kExitBroken) << c.trace;
     EXPECT_THAT(errors.str(), HasSubstr(c.message));
+  }
+}
+
+TEST_F(SimTest, TheProgressLineCountsEveryMinuteALongFramePasses) {
+  SimRequest request;
+  request.stageFile = stage.string();
+  request.autoplay = true;
+  request.frameTime = "1000";
+  request.seconds = 3000;
+  std::ostringstream out;
+  std::ostringstream errors;
+  ASSERT_EQ(SimCommand(request, out, errors), 0) << errors.str();
+  EXPECT_EQ(errors.str(), "16:00  no game state\n33:00  no game state\n50:00  no game state\n");
+}
+
+TEST_F(SimTest, ATraceToAPipeThatNothingReadsIsRefusedAtOnce) {
+  const std::filesystem::path pipe = folder.Path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  SimRequest request;
+  request.stageFile = stage.string();
+  request.traceFile = pipe.string();
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_EQ(SimCommand(request, out, errors), kExitBroken);
+  EXPECT_THAT(errors.str(), HasSubstr(pipe.string() + ": the trace cannot be written there: a named pipe"));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST_F(SimTest, AnOutputThatNamesWhatTheRunReadsIsRefusedBeforeAnythingIsWritten) {
+  const std::string stageText = ReadAll(stage);
+  const std::string scriptText = ReadAll(script);
+  std::filesystem::create_symlink(stage, folder.Path() / "link.json");
+  std::filesystem::create_directory(folder.Path() / "sub");
+  struct Case {
+    std::optional<std::string> trace;
+    std::optional<std::string> report;
+    const char* message;
+  };
+  const std::string dir = folder.Path().string();
+  const Case cases[] = {
+      {stage.string(), std::nullopt, ": is the stage ("},
+      {dir + "/sub/../shop.json", std::nullopt, ": is the stage ("},
+      {dir + "/link.json", std::nullopt, ": is the stage ("},
+      {std::nullopt, dir + "/./script.json", ": is the input script ("},
+      {std::nullopt, dir + "/link.json", ": is the stage ("},
+      {dir + "/trace.jsonl", dir + "/trace.jsonl", ": is the trace ("},
+  };
+  for (const Case& c : cases) {
+    // The trace is there already, as a run before left it.
+    std::ofstream(folder.Path() / "trace.jsonl") << "kept";
+    SimRequest request;
+    request.stageFile = stage.string();
+    request.scriptFile = script.string();
+    request.traceFile = c.trace;
+    request.reportFile = c.report;
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(SimCommand(request, out, errors), kExitUsage) << c.message;
+    EXPECT_THAT(errors.str(), HasSubstr(c.message));
+    EXPECT_THAT(errors.str(), HasSubstr("would destroy it"));
+    EXPECT_EQ(ReadAll(stage), stageText);
+    EXPECT_EQ(ReadAll(script), scriptText);
+    EXPECT_EQ(ReadAll(folder.Path() / "trace.jsonl"), "kept");
   }
 }
 

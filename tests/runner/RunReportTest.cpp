@@ -14,6 +14,7 @@
 #include "content/StageTestSupport.h"
 #include "runner/Commands.h"
 #include "runner/HeadlessRun.h"
+#include "runner/MilestoneText.h"
 #include "runner/ReportSvg.h"
 #include "runner/Summary.h"
 
@@ -193,6 +194,23 @@ TEST(RunTimeline, TheTradeRoadsSalesPayWhatTheGoldShowsAndTheBagLevelIsBought) {
   EXPECT_NEAR(buffed, 20, 2);
 }
 
+TEST(RunSummary, ClockTimesCountEveryMinuteOfAnyRun) {
+  struct Case {
+    double seconds;
+    bool withTenths;
+    const char* shown;
+  };
+  // A run at a huge frame time passes more tenths than any integer holds.
+  const Case cases[] = {{0, true, "0:00.0"},
+                        {65.25, true, "1:05.3"},
+                        {599.96, true, "10:00.0"},
+                        {-1, true, "0:00.0"},
+                        {6e18, true, "100000000000000000:00.0"},
+                        {100.4, false, "1:40"},
+                        {6e19, false, "1000000000000000000:00"}};
+  for (const Case& c : cases) EXPECT_EQ(ClockTime(c.seconds, c.withTenths), c.shown) << c.seconds;
+}
+
 TEST(RunSummary, MilestonesFollowTheLinesBeforeAndSalesAreCounted) {
   const std::string summary = FormatSummary(TradeRoad().summary);
   EXPECT_THAT(summary, HasSubstr("\nstage ended: no\nmilestones:\n"));
@@ -310,6 +328,24 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenStopsTheRunBeforeItStartsAndLeavesN
   empty.reportFile = "";
   EXPECT_EQ(Sim(empty), kExitUsage);
   EXPECT_THAT(errors.str(), HasSubstr("--report: expected a file name"));
+}
+
+TEST_F(ReportTest, ALinkPlantedWhereATemporaryFileMightGoIsNeitherFollowedNorRemoved) {
+  const std::filesystem::path victim = folder.Write("victim.txt", "keep me");
+  for (const char* planted : {".flow.svg.partial", ".flow.svg.XXXXXX", ".flow.svg.tmp"}) {
+    std::filesystem::create_symlink(victim, folder.Path() / planted);
+  }
+  ASSERT_EQ(Sim(FlowRequest("flow.svg")), 0) << errors.str();
+  EXPECT_EQ(ReadAll(victim), "keep me");
+  EXPECT_THAT(Files(), ElementsAre(".flow.svg.XXXXXX", ".flow.svg.partial", ".flow.svg.tmp", "flow.svg", "victim.txt"));
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "flow.svg"));
+  EXPECT_THAT(ReadAll(folder.Path() / "flow.svg"), HasSubstr("<svg"));
+  // Made private while it is written, the report ends up as any new file of
+  // the user's would be.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const auto permissions = std::filesystem::status(folder.Path() / "flow.svg").permissions();
+  EXPECT_EQ(static_cast<mode_t>(permissions), 0666 & ~mask);
 }
 
 }  // namespace

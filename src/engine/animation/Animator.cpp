@@ -86,8 +86,43 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
   const int found = controller_->FindState(state);
   if (found == AnimatorController::kNone) return false;
   // Only a finite time is a place in the clip; anything else is its start.
-  Enter(found, std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f);
+  LeaveFor(found, std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f);
   return true;
+}
+
+// A one-shot state's end events release what it holds (a character getting
+// up may walk, a swing is over), so one cut short by another state fires
+// them as it is left: nothing waits for an end that never comes. A state
+// restarted still comes to its end, and one left from those events owes
+// nothing, so two states cutting each other short cannot loop. False when
+// an event took the animator over (destroyed, hid or replayed it).
+bool Animator::LeaveFor(int state, double normalizedTime) {
+  // The events owed live in the controller, which an event may replace.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
+  const int left = state_;
+  const std::vector<const ClipEvent*> owed = state != left ? EndEventsOwed() : std::vector<const ClipEvent*>();
+  Enter(state, normalizedTime);
+  if (owed.empty()) return true;
+  payingEndEvents_ = true;
+  const Ref<Animator> self(this);
+  const std::uint64_t entry = entries_;
+  bool ours = true;
+  for (std::size_t i = 0; i < owed.size() && ours; ++i) ours = Fire(*owed[i], left, entry);
+  if (Animator* still = self.Get()) still->payingEndEvents_ = false;
+  return ours;
+}
+
+// The current one-shot state's events at its end that have not fired.
+std::vector<const ClipEvent*> Animator::EndEventsOwed() const {
+  std::vector<const ClipEvent*> owed;
+  const AnimatorState* state = CurrentState();
+  if (state == nullptr || state->looping || payingEndEvents_) return owed;
+  const StepSpan notYet{time_, std::numeric_limits<double>::infinity(), firedUpTo_};
+  for (std::size_t i = 0; i < state->events.size(); ++i) {
+    const ClipEvent& event = state->events[i];
+    if (event.time >= 1.0f && notYet.CoversEvent(event.time, {0.0, static_cast<int>(i)})) owed.push_back(&event);
+  }
+  return owed;
 }
 
 void Animator::Enter(int state, double normalizedTime) {
@@ -125,7 +160,7 @@ void Animator::Advance(float deltaTime) {
   if (state_ == AnimatorController::kNone) return;
   // An event may replace the controller; the one being run lives until the step ends.
   const std::shared_ptr<const AnimatorController> controller = controller_;
-  TakeTransition(*controller, nullptr);
+  if (!TakeTransition(*controller, nullptr)) return;
   const AnimatorState& state = controller->States()[state_];
   const double rate = static_cast<double>(std::max(0.0f, speed)) * state.speed / state.length;
   double advance = static_cast<double>(std::max(0.0f, deltaTime)) * rate;
@@ -134,8 +169,7 @@ void Animator::Advance(float deltaTime) {
   if (!FireEvents(state, span, entries_)) return;
   time_ = span.to;
   firedUpTo_ = kAllFired;
-  TakeTransition(*controller, &span);
-  ApplyPose();
+  if (TakeTransition(*controller, &span)) ApplyPose();
 }
 
 void Animator::ApplyPose() {
@@ -167,10 +201,9 @@ bool Animator::TakeTransition(const AnimatorController& controller, const StepSp
     for (const AnimatorController::Condition& condition : transition.conditions) {
       if (condition.consumesTrigger) values_[condition.parameter] = 0.0;
     }
-    Enter(transition.to, 0.0);
-    return true;
+    return LeaveFor(transition.to, 0.0);
   }
-  return false;
+  return true;
 }
 
 bool Animator::ReachesExitTime(double exitTime, bool looping, const StepSpan& span) {
@@ -224,25 +257,25 @@ bool Animator::FireEvents(const AnimatorState& state, const StepSpan& span, std:
       // resumes from there, with the events after it.
       time_ = point;
       firedUpTo_ = place;
-      if (!Fire(event, entry)) return false;
+      if (!Fire(event, state_, entry)) return false;
     }
   }
   return true;
 }
 
-bool Animator::Fire(const ClipEvent& event, std::uint64_t entry) {
+bool Animator::Fire(const ClipEvent& event, int state, std::uint64_t entry) {
   const Ref<Animator> self(this);
-  if (CallOperation(Object(), event.operation, event.argument) == 0) WarnNoReceiver(event.operation);
+  if (CallOperation(Object(), event.operation, event.argument) == 0) WarnNoReceiver(state, event.operation);
   // The call may have destroyed, hidden or replayed this animator: then the
   // rest of this step belongs to nobody.
   const Animator* still = self.Get();
   return still != nullptr && still->IsRunning() && still->entries_ == entry;
 }
 
-void Animator::WarnNoReceiver(const std::string& operation) {
-  if (!warnedNoReceiver_.emplace(state_, operation).second) return;
+void Animator::WarnNoReceiver(int state, const std::string& operation) {
+  if (!warnedNoReceiver_.emplace(state, operation).second) return;
   GetEngine().GetLog().Warning("Animator on " + Object().Path() + ": no component takes clip event \"" + operation +
-                               "\" of state \"" + CurrentStateName() + "\"");
+                               "\" of state \"" + controller_->States()[state].name + "\"");
 }
 
 int Animator::Slot(std::string_view name, ParameterKind kind) const {

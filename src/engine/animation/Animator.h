@@ -41,7 +41,8 @@ class Animator : public ComponentOf<Animator> {
   // Enters the state at once at the given normalised time (its start by
   // default, and for a time below 0 or not finite); the events at that time
   // fire on the next advance. Restarts a state that is already playing. An
-  // unknown name changes nothing.
+  // unknown name changes nothing. A one-shot state left before its end
+  // fires its end events as it goes (see LeaveFor).
   bool Play(std::string_view state) { return Play(state, 0.0f); }
   bool Play(std::string_view state, float normalizedTime);
 
@@ -76,12 +77,15 @@ class Animator : public ComponentOf<Animator> {
   void Advance(float deltaTime);
   void Restart();
   void Enter(int state, double normalizedTime);
+  bool LeaveFor(int state, double normalizedTime);
+  std::vector<const ClipEvent*> EndEventsOwed() const;
+  // False when the step must end: see LeaveFor.
   bool TakeTransition(const AnimatorController& controller, const StepSpan* exitSpan);
   static bool ReachesExitTime(double exitTime, bool looping, const StepSpan& span);
   bool Holds(const AnimatorController::Condition& condition) const;
   bool FireEvents(const AnimatorState& state, const StepSpan& span, std::uint64_t entry);
-  bool Fire(const ClipEvent& event, std::uint64_t entry);
-  void WarnNoReceiver(const std::string& operation);
+  bool Fire(const ClipEvent& event, int state, std::uint64_t entry);
+  void WarnNoReceiver(int state, const std::string& operation);
   void ApplyPose();
   int Slot(std::string_view name, ParameterKind kind) const;
   void Write(std::string_view name, ParameterKind kind, double value);
@@ -105,6 +109,7 @@ class Animator : public ComponentOf<Animator> {
   // hid the object in a step it cut short.
   EventPlace firedUpTo_ = kAllFired;
   std::uint64_t entries_ = 0;  // counts state changes, so an event can tell one happened
+  bool payingEndEvents_ = false;  // a state left from an end event owes nothing
   // One double holds any parameter exactly: bool and trigger as 0 / 1.
   std::vector<double> values_;
   std::set<std::pair<int, std::string>> warnedNoReceiver_;  // (state, operation)

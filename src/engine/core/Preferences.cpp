@@ -45,6 +45,14 @@ std::optional<Value> FromJson(const Json& json) {
   return value;
 }
 
+// -0 and 0 are two values here, since their texts differ.
+bool SameValue(const Value& a, const Value& b) {
+  const float* x = std::get_if<float>(&a);
+  const float* y = std::get_if<float>(&b);
+  if (x != nullptr && y != nullptr) return *x == *y && std::signbit(*x) == std::signbit(*y);
+  return a == b;
+}
+
 // A float widened to double prints in the shortest form that reads back to
 // the same double, so the float round-trips exactly. Bad UTF-8 is replaced
 // rather than failing: a mangled string beats lost settings.
@@ -88,7 +96,7 @@ void Preferences::Set(std::string_view key, Value value) {
   const auto found = entries_.find(key);
   if (found == entries_.end()) {
     entries_.emplace(std::string(key), Entry{std::move(value), {}});
-  } else if (found->second.value != value) {
+  } else if (!found->second.value || !SameValue(*found->second.value, value)) {
     found->second = Entry{std::move(value), {}};
   } else {
     return;

@@ -9,8 +9,9 @@ using Json = nlohmann::json;
 
 // "[json.exception.parse_error.101] parse error at line 1, column 5: what;
 // last read: 'x'; expected y" without the tag and the bytes read, which
-// may be anything.
-std::string ParseProblem(const Json::parse_error& error) {
+// may be anything. A number past what a double holds is refused the same
+// way ("number overflow parsing '1e400'"): it is text no save of ours wrote.
+std::string ParseProblem(const Json::exception& error) {
   std::string what = error.what();
   const std::size_t tagEnd = what.find("] ");
   if (tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
@@ -23,7 +24,7 @@ std::string ObjectProblem(std::string_view text) {
   try {
     const Json document = Json::parse(text);
     return document.is_object() ? std::string() : "expected an object, got " + std::string(document.type_name());
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
     return ParseProblem(error);
   }
 }

@@ -22,6 +22,17 @@ constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > h
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 constexpr int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// The whole number at or below `value` as an int, held at an int's bounds
+// past them and 0 for NaN: a game time or a stage value far out must not
+// reach a conversion that is undefined there.
+inline int FloorToInt(double value) {
+  if (std::isnan(value)) return 0;
+  const double whole = std::floor(value);
+  if (whole <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (whole >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(whole);
+}
+
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 

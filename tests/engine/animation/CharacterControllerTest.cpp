@@ -119,14 +119,14 @@ TEST_F(CharacterControllerTest, GetsUpThenIdlesRunsAndAttacks) {
   EXPECT_TRUE(animator->IsInState("BreathingIdle"));
 }
 
-TEST_F(CharacterControllerTest, AnAttackCutsAnotherShortAndItsEndEventNeverComes) {
+TEST_F(CharacterControllerTest, AnAttackCutShortByAnotherStillEndsBeforeTheOtherStarts) {
   RunSeconds(1.5f);
   TakeJournal();
   animator->SetTrigger("Attack");
   RunSeconds(0.5f);
   animator->SetTrigger("AttackOre");
   RunSeconds(1.0f);
-  EXPECT_THAT(TakeJournal(), ElementsAre("Hit", "HitOre", "OnAttackEnd"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("Hit", "OnAttackEnd", "HitOre", "OnAttackEnd"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "engine/animation/AnimatorTestSupport.h"
@@ -215,6 +216,79 @@ TEST_F(ClipEventTest, AnEventNobodyTakesWarnsOncePerStateAndOperation) {
   for (int frame = 0; frame < 6; ++frame) Frame(1.0f);
   EXPECT_EQ(log.Count(LogLevel::Warning, "Nobody"), 2);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"B\""));
+}
+
+// "Up" is a one-shot whose end releases something ("free"), then goes on
+// to "Loop", a loop whose lap end says "lap"; "Other" a second one-shot.
+AnimatorControllerDefinition ReleasingClip() {
+  AnimatorControllerDefinition definition;
+  definition.parameters = {Parameter("Cut", ParameterKind::Trigger)};
+  definition.states = {Clip("Up", 1.0f, false, {Say(0.0f, "start"), Say(0.5f, "middle"), Say(1.0f, "free")}),
+                       Clip("Other", 1.0f, false), Clip("Loop", 1.0f, true, {Say(1.0f, "lap")})};
+  definition.transitions = {FromAny("Other", {IsSet("Cut")}), OnEnd("Up", "Loop")};
+  definition.defaultState = "Up";
+  return definition;
+}
+
+TEST_F(ClipEventTest, AOneShotLeftBeforeItsEndFiresItsEndEventsAsItGoesAndOnlyOnce) {
+  struct Case {
+    const char* what;
+    float before;  // seconds played before it is left
+    std::function<void(Animator&)> leave;
+    Words heardAsItIsLeft;
+    Words heardInTheNextSecond;
+  };
+  const auto play = [](const char* state) { return [state](Animator& animator) { animator.Play(state); }; };
+  // A frame whose words the case hears, not Frame(), which keeps them apart.
+  const auto frame = [this](Animator&) { engine.RunFrame(kStep); };
+  const Case cases[] = {
+      {"played over mid-clip", 0.25f, play("Other"), {"free"}, {}},
+      {"played over before its first step", 0.0f, play("Other"), {"free"}, {}},
+      {"a looping state played over it", 0.75f, play("Loop"), {"free"}, {"lap"}},
+      {"a trigger's transition over it", 0.5f,
+       [this](Animator& animator) {
+         animator.SetTrigger("Cut");
+         engine.RunFrame(kStep);
+       },
+       {"free"}, {}},
+      {"played at a later time of another state", 0.25f,
+       [](Animator& animator) { animator.Play("Other", 0.5f); }, {"free"}, {}},
+      {"restarted: its end comes later", 0.25f, play("Up"), {}, {"start", "middle", "free"}},
+      {"left by its own exit at its end", 0.75f, frame, {"free"}, {"lap"}},
+      {"left once it ended", 1.0f, play("Other"), {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Animator& animator = MakeActor(ReleasingClip());
+    for (float played = 0.0f; played < c.before; played += kStep) Frame();
+    TakeJournal();
+    c.leave(animator);
+    const Words heard = TakeJournal();
+    EXPECT_EQ(heard, c.heardAsItIsLeft);
+    Words later;
+    for (int i = 0; i < 4; ++i) {
+      const Words words = Frame();
+      later.insert(later.end(), words.begin(), words.end());
+    }
+    EXPECT_EQ(later, c.heardInTheNextSecond);
+    GetScene().Destroy(animator.Object());
+    Frame();
+  }
+}
+
+TEST_F(ClipEventTest, StatesCuttingEachOtherShortFromTheirEndEventsCannotLoop) {
+  AnimatorControllerDefinition definition;
+  definition.states = {Clip("A", 1.0f, false, {Say(1.0f, "a-end")}), Clip("B", 1.0f, false, {Say(1.0f, "b-end")})};
+  definition.defaultState = "A";
+  Animator& animator = MakeActor(definition);
+  // Each end plays its own state again, over the one that cut it short.
+  listener->onWord = [&animator](const std::string& word) { animator.Play(word == "a-end" ? "A" : "B"); };
+  Frame();
+  TakeJournal();
+  animator.Play("B");
+  // B, left from A's end event, owes nothing.
+  EXPECT_THAT(TakeJournal(), ElementsAre("a-end"));
+  EXPECT_TRUE(animator.IsInState("A"));
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ TEST_F(PreferencesTest, OnlyRealChangesMakeItDirtyAndSaveWritesOnce) {
   EXPECT_EQ(storage.WriteCount(), 1);
 }
 
+TEST_F(PreferencesTest, ZeroOverNegativeZeroIsAChangeThatIsSaved) {
+  MemoryPreferencesStorage storage("{\"volume\": -0.0}");
+  Preferences preferences(storage, &log_);
+  ASSERT_TRUE(std::signbit(preferences.GetFloat("volume", 1.0f)));
+  preferences.SetFloat("volume", 0.0f);
+  EXPECT_TRUE(preferences.IsDirty());
+  ASSERT_TRUE(preferences.Save());
+  EXPECT_EQ(*storage.Text(), "{\n  \"volume\": 0.0\n}\n");
+  EXPECT_FALSE(std::signbit(Preferences(storage, &log_).GetFloat("volume", 1.0f)));
+}
+
 TEST_F(PreferencesTest, SavedTextIsSortedJsonThatLoadsBackExactly) {
   const float awkwardFloats[] = {
       0.1f,  1.0f / 3.0f, 1e-38f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
@@ -125,7 +136,9 @@ TEST_F(PreferencesTest, SavedTextIsSortedJsonThatLoadsBackExactly) {
 }
 
 TEST_F(PreferencesTest, UnreadableOrCorruptTextStartsEmptyWithAWarning) {
-  const char* texts[] = {"", "garbage", "{\"volume\": 0.5", "[1, 2, 3]", "42", "null", "\xff\xfe{}"};
+  const char* texts[] = {"",           "garbage", "{\"volume\": 0.5", "[1, 2, 3]", "42", "null", "\xff\xfe{}",
+                         // numbers no double holds, wherever they stand
+                         "{\"BGM_Volume\": 1e400}", "{\"volume\": 0.5, \"list\": [-1e400]}", "1e999"};
   for (const char* text : texts) {
     test::LogCapture capture(log_);
     MemoryPreferencesStorage storage(text);
@@ -142,15 +155,18 @@ TEST_F(PreferencesTest, UnreadableOrCorruptTextStartsEmptyWithAWarning) {
 }
 
 TEST_F(PreferencesTest, CorruptTextIsSetAsideBeforeTheFirstWriteReplacesIt) {
-  MemoryPreferencesStorage storage("{\"volume\": 0.5");
-  Preferences preferences(storage, &log_);
-  EXPECT_TRUE(preferences.Save());
-  EXPECT_EQ(storage.SetAsideText(), std::nullopt) << "nothing replaced yet, nothing to keep";
+  for (const char* corrupt : {"{\"volume\": 0.5", "{\"volume\": 1e400}"}) {
+    MemoryPreferencesStorage storage(corrupt);
+    Preferences preferences(storage, &log_);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(storage.SetAsideText(), std::nullopt) << "nothing replaced yet, nothing to keep";
 
-  preferences.SetFloat("volume", 0.25f);
-  ASSERT_TRUE(preferences.Save());
-  EXPECT_EQ(storage.SetAsideText(), "{\"volume\": 0.5");
-  EXPECT_EQ(Preferences(storage, &log_).GetFloat("volume"), 0.25f);
+    preferences.SetFloat("volume", 0.25f);
+    ASSERT_TRUE(preferences.Save());
+    EXPECT_EQ(storage.SetAsideText(), corrupt);
+    EXPECT_EQ(Preferences(storage, &log_).GetFloat("volume"), 0.25f);
+  }
+  EXPECT_TRUE(capture_.Contains(LogLevel::Warning, "corrupt (number overflow parsing '1e400')"));
 }
 
 TEST_F(PreferencesTest, UnreadableStoreIsNeverWrittenAndWarnsOnlyAtLoad) {
