@@ -25,6 +25,7 @@ void PlayerMovement::Describe(engine::ComponentTypeBuilder<PlayerMovement>& type
       .Traced("CanMove")
       .Field("joystick", &PlayerMovement::joystick)
       .Field("gravity", &PlayerMovement::gravity)
+      .Range(-1000, 1000)
       .State("controller", &PlayerMovement::controller_)
       .State("velocity", &PlayerMovement::velocity_)
       .State("animator", &PlayerMovement::animator_)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -21,6 +22,14 @@ inline bool Approximately(float a, float b) {
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 constexpr int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Whole-number sums that stop at the ends of int instead of wrapping: counts
+// and amounts from content can sit anywhere in its range.
+constexpr int SaturatingInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int SaturatingAdd(int a, int b) { return SaturatingInt(std::int64_t{a} + b); }
+constexpr int SaturatingSubtract(int a, int b) { return SaturatingInt(std::int64_t{a} - b); }
 
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
