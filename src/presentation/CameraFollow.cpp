@@ -41,6 +41,7 @@ void CameraFollow::Describe(engine::ComponentTypeBuilder<CameraFollow>& type) {
       .Field("target", &CameraFollow::target)
       .Field("joystick", &CameraFollow::joystick)
       .Field("baseOffset", &CameraFollow::baseOffset)
+      .Range(-10000, 10000)
       .Field("followSpeed", &CameraFollow::followSpeed)
       .Range(0, 1000)
       .Field("lookAheadDistance", &CameraFollow::lookAheadDistance)

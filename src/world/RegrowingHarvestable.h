@@ -57,6 +57,7 @@ class RegrowingHarvestable : public engine::Component {
         .Field("idleShakeSpeed", &RegrowingHarvestable::idleShakeSpeed)
         .Range(-100, 100)
         .Field("initialRotation", &RegrowingHarvestable::initialRotation)
+        .Range(-3600, 3600)
         .Field("forceStrength", &RegrowingHarvestable::forceStrength)
         .Range(-1000, 1000)
         .Field("upwardStrength", &RegrowingHarvestable::upwardStrength)
