@@ -21,7 +21,11 @@ engine::InstanceSlot<ObjectPoolManager>& Slot() {
 ObjectPoolManager* ObjectPoolManager::Instance() { return Slot().Get(); }
 
 void ObjectPoolManager::Pool::DescribeRecord(engine::RecordTypeBuilder<Pool>& record) {
-  record.Field("tag", &Pool::tag).Field("prefab", &Pool::prefab).Required().Field("size", &Pool::size).Range(0, kMostCopies);
+  record.Field("tag", &Pool::tag)
+      .Field("prefab", &Pool::prefab)
+      .Required()
+      .Field("size", &Pool::size)
+      .Range(0, kMostCopies);
 }
 
 // No check refuses a tag given twice: the stage still loads, and the log

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,7 +32,7 @@ constexpr double kPlaySeconds = 30;
 constexpr std::size_t kMostHeapGrowth = 256u << 20;
 
 // What the game counts up from 0 and must never wrap.
-const char* const kNeverNegative[] = {"Gold",      "blockPieceCount", "woodPieceCount", "orePieceCount",
+const char* const kNeverNegative[] = {"Gold",       "blockPieceCount", "woodPieceCount", "orePieceCount",
                                       "speedLevel", "bagLevel",        "weaponLevel"};
 
 // Smallest first once sorted; together they hold every registered type.
@@ -59,8 +60,7 @@ struct Placed {
   std::string pointer;
 };
 
-void CollectComponents(Json& objects, const std::string& pointer, const std::string& type,
-                       std::vector<Placed>& found) {
+void CollectComponents(Json& objects, const std::string& pointer, const std::string& type, std::vector<Placed>& found) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     Json& object = objects[i];
     const std::string at = pointer + "/" + std::to_string(i);
@@ -105,14 +105,16 @@ std::vector<Target> TargetsOf(const engine::FieldSchema& field) {
   std::vector<Target> targets;
   if (type.element->kind != FieldKind::Record) return targets;
   for (const engine::FieldSchema& member : type.element->members) {
-    if (IsNumber(member.type.kind)) targets.push_back({field.name, member.name, member.type.kind, Target::Shape::Records});
+    if (IsNumber(member.type.kind))
+      targets.push_back({field.name, member.name, member.type.kind, Target::Shape::Records});
   }
   return targets;
 }
 
 // The smallest and largest whole numbers of the kind, ±1e30, 0 and -1.
 std::vector<double> ExtremesOf(FieldKind kind) {
-  if (kind == FieldKind::Int) return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1e30, 1e30, 0, -1};
+  if (kind == FieldKind::Int)
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1e30, 1e30, 0, -1};
   const double highest = std::numeric_limits<float>::max();
   return {-highest, highest, -1e30, 1e30, 0, -1};
 }
@@ -130,12 +132,8 @@ std::vector<std::string> Write(Placed& placed, const Target& target, const Json&
   Json& component = *placed.component;
   const std::string at = placed.pointer + "/" + target.field;
   switch (target.shape) {
-    case Target::Shape::Plain:
-      component[target.field] = value;
-      return {at};
-    case Target::Shape::List:
-      component[target.field] = Json::array({value});
-      return {at + "/0"};
+    case Target::Shape::Plain: component[target.field] = value; return {at};
+    case Target::Shape::List: component[target.field] = Json::array({value}); return {at + "/0"};
     case Target::Shape::Vector: {
       const std::size_t parts = component.contains(target.field) ? component[target.field].size() : 3;
       component[target.field] = Json::array();
@@ -177,10 +175,10 @@ class FieldSweepTest : public ::testing::TestWithParam<std::string> {
     const std::vector<content::StageError> errors = loader_.Check(file);
     if (!errors.empty()) {
       ++refused_;
-      const bool named = std::any_of(errors.begin(), errors.end(),
-                                     [&](const auto& error) { return Under(error.pointer, written); });
-      const bool elsewhere = std::any_of(errors.begin(), errors.end(),
-                                         [&](const auto& error) { return !Under(error.pointer, written); });
+      const bool named =
+          std::any_of(errors.begin(), errors.end(), [&](const auto& error) { return Under(error.pointer, written); });
+      const bool elsewhere =
+          std::any_of(errors.begin(), errors.end(), [&](const auto& error) { return !Under(error.pointer, written); });
       EXPECT_TRUE(named && !elsewhere) << label << " is refused, but not at the field:" << Errors(errors);
       return;
     }
@@ -195,7 +193,8 @@ class FieldSweepTest : public ::testing::TestWithParam<std::string> {
     const runner::RunSummary summary = run.Run();
     const std::size_t after = HeapInUse();
     for (const auto& [name, value] : summary.lastValues) {
-      const bool counted = std::find(std::begin(kNeverNegative), std::end(kNeverNegative), name) != std::end(kNeverNegative);
+      const bool counted =
+          std::find(std::begin(kNeverNegative), std::end(kNeverNegative), name) != std::end(kNeverNegative);
       if (counted && value.is_number()) {
         EXPECT_GE(value.get<double>(), 0) << label << " leaves " << name << " at " << value;
       }
@@ -234,7 +233,8 @@ TEST_P(FieldSweepTest, EveryNumberAtItsExtremesIsRefusedThereOrPlays) {
         for (Placed& placed : ComponentsOf(stage, GetParam())) {
           for (std::string& pointer : Write(placed, target, AsJson(extreme, target.kind))) written.push_back(pointer);
         }
-        if (written.empty()) continue;
+        // The stage as it was (a default of 0 written as 0) was played already.
+        if (written.empty() || stage == base.stage) continue;
         const std::string label = GetParam() + "." + target.field + (target.member.empty() ? "" : "." + target.member) +
                                   " = " + AsJson(extreme, target.kind).dump() + " in " + base.file.filename().string();
         Sweep(stage, written, label);

@@ -26,7 +26,8 @@ constexpr int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? h
 // Whole-number sums that stop at the ends of int instead of wrapping: counts
 // and amounts from content can sit anywhere in its range.
 constexpr int SaturatingInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 constexpr int SaturatingAdd(int a, int b) { return SaturatingInt(std::int64_t{a} + b); }
 constexpr int SaturatingSubtract(int a, int b) { return SaturatingInt(std::int64_t{a} - b); }
