@@ -233,7 +233,7 @@ TEST_P(FieldSweepTest, EveryNumberAtItsExtremesIsRefusedThereOrPlays) {
         for (Placed& placed : ComponentsOf(stage, GetParam())) {
           for (std::string& pointer : Write(placed, target, AsJson(extreme, target.kind))) written.push_back(pointer);
         }
-        // The stage as it was (a default of 0 written as 0) was played already.
+        // Writing what the stage holds already (its 0 as 0) tests nothing new.
         if (written.empty() || stage == base.stage) continue;
         const std::string label = GetParam() + "." + target.field + (target.member.empty() ? "" : "." + target.member) +
                                   " = " + AsJson(extreme, target.kind).dump() + " in " + base.file.filename().string();
