@@ -41,6 +41,11 @@ void CheckRange(const JsonNode& node, double number, const engine::FieldSchema& 
   node.Error(field.name + " must be " + limit + ", got " + Show(node));
 }
 
+// A vector's range holds for each of its parts, reported at the part.
+void CheckParts(const JsonNode& node, const std::vector<float>& parts, const engine::FieldSchema& field) {
+  for (std::size_t i = 0; i < parts.size(); ++i) CheckRange(node.At(i), parts[i], field);
+}
+
 // `counts` are the lengths allowed, e.g. {3} or {3, 4}.
 std::optional<std::vector<float>> ReadNumbers(const JsonNode& node, std::initializer_list<std::size_t> counts,
                                               const std::string& expected) {
@@ -192,12 +197,16 @@ std::optional<FieldValue> FieldReader::ReadValue(const JsonNode& node, const eng
       return std::nullopt;
     case FieldKind::Vector2:
       if (auto numbers = ReadNumbers(node, {2}, "a list of 2 numbers")) {
+        CheckParts(node, *numbers, field);
         return FieldValue(engine::Vector2((*numbers)[0], (*numbers)[1]));
       }
       return std::nullopt;
     case FieldKind::Vector3:
     case FieldKind::Rotation:
-      if (auto vector = ReadVector3(node)) return FieldValue(*vector);
+      if (auto numbers = ReadNumbers(node, {3}, "a list of 3 numbers")) {
+        CheckParts(node, *numbers, field);
+        return FieldValue(engine::Vector3((*numbers)[0], (*numbers)[1], (*numbers)[2]));
+      }
       return std::nullopt;
     case FieldKind::Color: return ReadColor(node);
     case FieldKind::Enum: return ReadEnum(node, type, field);

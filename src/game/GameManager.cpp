@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/math/Color.h"
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/InstanceSlot.h"
 #include "engine/scene/Scene.h"
@@ -126,15 +127,19 @@ void GameManager::Describe(engine::ComponentTypeBuilder<GameManager>& type) {
       // Levels are the state's own: every reset writes them, so what a
       // stage sets here only shows until the stage starts.
       .Field("MAX_LEVEL", &GameManager::MAX_LEVEL)
+      .Range(0, 13)
       .Field("speedLevel", &GameManager::speedLevel)
+      .Range(0, 13)
       .Traced("speedLevel")
       .Field("bagLevel", &GameManager::bagLevel)
+      .Range(0, 13)
       .Traced("bagLevel")
       .State("speedValues", &GameManager::speedValues)
       .State("speedCosts", &GameManager::speedCosts)
       .State("bagCapacities", &GameManager::bagCapacities)
       .State("bagCosts", &GameManager::bagCosts)
       .Field("weaponLevel", &GameManager::weaponLevel)
+      .Range(0, 3)
       .Traced("weaponLevel")
       .State("weaponDamage", &GameManager::weaponDamage)
       .Field("getKey", &GameManager::getKey)
@@ -233,12 +238,16 @@ void GameManager::DataInit() {
 }
 
 void GameManager::SpendGold(int amount) {
-  if (HasEnoughGold(amount)) AddGold(-amount);
+  if (HasEnoughGold(amount)) ChangeGoldTo(engine::SaturatingSubtract(gold_, amount));
 }
 
-void GameManager::AddGold(int amount) {
+// Gold stops at the ends of int: a stage's amounts are bounded, but what a
+// long play adds up to is not.
+void GameManager::AddGold(int amount) { ChangeGoldTo(engine::SaturatingAdd(gold_, amount)); }
+
+void GameManager::ChangeGoldTo(int value) {
   const int start = gold_;
-  gold_ += amount;
+  gold_ = value;
   if (GoldText.Get() == nullptr) return;
   goldCountTween_.Kill();
   // Bound to the label, so the count dies with it.
@@ -272,7 +281,7 @@ int* GameManager::BagCounterOf(PieceType type) {
 }
 
 void GameManager::CollectPiece(PieceType type) {
-  if (int* counter = CounterOf(*this, type)) ++*counter;
+  if (int* counter = CounterOf(*this, type)) *counter = engine::SaturatingAdd(*counter, 1);
 }
 
 int GameManager::GetPieceCount(PieceType type) const {
@@ -281,6 +290,12 @@ int GameManager::GetPieceCount(PieceType type) const {
 }
 
 bool GameManager::IsBagFull() const { return !isBuffActive && GetTotalPieceCount() >= playerStats.maxBagCapacity; }
+
+int GameManager::GetTotalPieceCount() const { return engine::SaturatingAdd(blockPieceCount_, woodPieceCount_); }
+
+int GameManager::GetAvailableSpace() const {
+  return engine::SaturatingSubtract(playerStats.maxBagCapacity, GetTotalPieceCount());
+}
 
 // Taking a negative amount would hand pieces out; it takes nothing.
 bool GameManager::ConsumePiece(PieceType type, int amount) {
@@ -355,7 +370,9 @@ void GameManager::UpdateWeaponPanel() {
   if (image != nullptr && weaponLevel >= 0 && static_cast<std::size_t>(weaponLevel) < WeaponSprites.size()) {
     image->picture = WeaponSprites[static_cast<std::size_t>(weaponLevel)];
   }
-  if (engine::TextLabel* text = WeaponLevel.Get()) text->SetText(kWeaponLevelPrefix + std::to_string(weaponLevel + 1));
+  if (engine::TextLabel* text = WeaponLevel.Get()) {
+    text->SetText(kWeaponLevelPrefix + std::to_string(engine::SaturatingAdd(weaponLevel, 1)));
+  }
 }
 
 void GameManager::UpdateCounters() {

@@ -71,16 +71,17 @@ class GameManager : public engine::ComponentOf<GameManager> {
   int Gold() const { return gold_; }
   bool HasEnoughGold(int amount) const { return gold_ >= amount; }
   void SpendGold(int amount);
-  // Any sign, no bound; the gold label counts from the old value.
+  // Any sign; the gold stops at the ends of int. The gold label counts from
+  // the old value.
   void AddGold(int amount);
 
   void CollectPiece(PieceType type);
   int GetPieceCount(PieceType type) const;
   int GetOreCount() const { return orePieceCount_; }
   // Block and Wood: what fills the bag.
-  int GetTotalPieceCount() const { return blockPieceCount_ + woodPieceCount_; }
+  int GetTotalPieceCount() const;
   // Negative while the buff has overfilled the bag.
-  int GetAvailableSpace() const { return playerStats.maxBagCapacity - GetTotalPieceCount(); }
+  int GetAvailableSpace() const;
   bool IsBagFull() const;
   // All or nothing, Block and Wood only.
   bool ConsumePiece(PieceType type, int amount);
@@ -136,6 +137,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
   // Only what fills the bag can be consumed or donated as pieces.
   int* BagCounterOf(PieceType type);
   void SetGoldText(int value);
+  void ChangeGoldTo(int value);
   void RecordStageEnd();
   void UpdateLocks();
   void UpdateWeaponPanel();

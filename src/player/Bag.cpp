@@ -12,7 +12,7 @@
 namespace game {
 
 void Bag::Describe(engine::ComponentTypeBuilder<Bag>& type) {
-  type.Name("Bag").Field("detectRadius", &Bag::detectRadius).AtLeast(0);
+  type.Name("Bag").Field("detectRadius", &Bag::detectRadius).Range(0, 1000);
 }
 
 // Pieces already in flight still count as room, so more may start than fit;

@@ -12,7 +12,9 @@ void ButtonClickEffect::Describe(engine::ComponentTypeBuilder<ButtonClickEffect>
   type.Name("ButtonClickEffect")
       .State("button", &ButtonClickEffect::button_)
       .Field("scaleDuration", &ButtonClickEffect::scaleDuration)
+      .Range(0, 60)
       .Field("minScale", &ButtonClickEffect::minScale)
+      .Range(0, 10)
       .State("originalScale", &ButtonClickEffect::originalScale_)
       .State("isPointerDown", &ButtonClickEffect::isPointerDown_)
       .Traced("isPointerDown");

@@ -15,7 +15,10 @@ constexpr float kModelTiltDegrees = 65.0f;
 }  // namespace
 
 void RotateItem::Describe(engine::ComponentTypeBuilder<RotateItem>& type) {
-  type.Name("RotateItem").Field("model", &RotateItem::model).Field("rotationSpeed", &RotateItem::rotationSpeed);
+  type.Name("RotateItem")
+      .Field("model", &RotateItem::model)
+      .Field("rotationSpeed", &RotateItem::rotationSpeed)
+      .Range(-36000, 36000);
 }
 
 void RotateItem::OnSetUp() {

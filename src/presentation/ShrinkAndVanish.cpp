@@ -11,9 +11,9 @@ namespace game {
 void ShrinkAndVanish::Describe(engine::ComponentTypeBuilder<ShrinkAndVanish>& type) {
   type.Name("ShrinkAndVanish")
       .Field("shrinkDuration", &ShrinkAndVanish::shrinkDuration)
-      .AtLeast(0)
+      .Range(0, 3600)
       .Field("lifeTime", &ShrinkAndVanish::lifeTime)
-      .AtLeast(0)
+      .Range(0, 3600)
       .State("initialScale", &ShrinkAndVanish::initialScale)
       .State("timer", &ShrinkAndVanish::timer)
       .State("isActive", &ShrinkAndVanish::isActive)

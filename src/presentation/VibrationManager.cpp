@@ -27,8 +27,9 @@ VibrationManager* VibrationManager::Instance() { return Slot().Get(); }
 void VibrationManager::Describe(engine::ComponentTypeBuilder<VibrationManager>& type) {
   type.Name("VibrationManager")
       .Field("lastVibrateTime", &VibrationManager::lastVibrateTime)
+      .Range(-1000000000, 1000000000)
       .Field("vibrateCooldown", &VibrationManager::vibrateCooldown)
-      .AtLeast(0)
+      .Range(0, 3600)
       .Operation("Vibrate", &VibrationManager::Vibrate);
 }
 

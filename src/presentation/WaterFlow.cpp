@@ -15,6 +15,7 @@ constexpr const char* kNormalMap = "_BumpMap";
 void WaterFlow::Describe(engine::ComponentTypeBuilder<WaterFlow>& type) {
   type.Name("WaterFlow")
       .Field("flowSpeed", &WaterFlow::flowSpeed)
+      .Range(-100, 100)
       .State("currentOffset", &WaterFlow::currentOffset_)
       .State("mat", &WaterFlow::mat_);
 }

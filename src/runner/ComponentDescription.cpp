@@ -1,12 +1,22 @@
 #include "runner/ComponentDescription.h"
 
+#include <cstdint>
+
 #include "runner/TraceValue.h"
 
 namespace runner {
 
 namespace {
 
-std::string NumberText(double value) { return TraceNumber(value).dump(); }
+// A whole-number field's bounds read as whole numbers, "between 0 and 3".
+std::string NumberText(double value, bool whole) {
+  return whole ? TraceJson(static_cast<std::int64_t>(value)).dump() : TraceNumber(value).dump();
+}
+
+bool HoldsWholeNumbers(const engine::FieldType& type) {
+  if (type.kind == engine::FieldKind::List && type.element) return HoldsWholeNumbers(*type.element);
+  return type.kind == engine::FieldKind::Int;
+}
 
 std::string ParameterName(engine::OperationParameter parameter) {
   switch (parameter) {
@@ -20,11 +30,12 @@ std::string ParameterName(engine::OperationParameter parameter) {
 }
 
 std::string Limits(const engine::FieldSchema& schema) {
+  const bool whole = HoldsWholeNumbers(schema.type);
   if (schema.minimum && schema.maximum) {
-    return ", between " + NumberText(*schema.minimum) + " and " + NumberText(*schema.maximum);
+    return ", between " + NumberText(*schema.minimum, whole) + " and " + NumberText(*schema.maximum, whole);
   }
-  if (schema.minimum) return ", at least " + NumberText(*schema.minimum);
-  if (schema.maximum) return ", at most " + NumberText(*schema.maximum);
+  if (schema.minimum) return ", at least " + NumberText(*schema.minimum, whole);
+  if (schema.maximum) return ", at most " + NumberText(*schema.maximum, whole);
   return "";
 }
 

@@ -1,6 +1,7 @@
 #include "world/Block.h"
 
 #include "engine/core/Random.h"
+#include "engine/math/MathUtil.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -47,7 +48,9 @@ void Block::Describe(engine::ComponentTypeBuilder<Block>& type) {
       .Field("TopPlane", &Block::TopPlane)
       .Required()
       .Field("maxHealth", &Block::maxHealth)
+      .Range(0, 10000)
       .Field("health", &Block::health)
+      .Range(0, 10000)
       .Traced("health")
       .Field("smallBlockPrefab", &Block::smallBlockPrefab)
       .Field("originalColor", &Block::originalColor)
@@ -59,7 +62,9 @@ void Block::Describe(engine::ComponentTypeBuilder<Block>& type) {
       .Required()
       .Field("hitFragmentPrefab", &Block::hitFragmentPrefab)
       .Field("forceStrength", &Block::forceStrength)
-      .Field("upwardStrength", &Block::upwardStrength);
+      .Range(-1000, 1000)
+      .Field("upwardStrength", &Block::upwardStrength)
+      .Range(-1000, 1000);
 }
 
 void Block::OnSetUp() {
@@ -88,7 +93,8 @@ engine::Routine Block::DelayedDamage(int damage, float delay) {
 // with a fragment, the lethal hit both or neither.
 void Block::ApplyDamage(int damage) {
   if (die) return;
-  health -= damage;
+  // Content sets both health and damage, so the difference may not fit.
+  health = engine::SaturatingSubtract(health, damage);
   if (health != maxHealth) {
     engine::SetActive(TopPlane, false);
   }

@@ -1,11 +1,8 @@
 #include "world/Grass.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "engine/core/GameTime.h"
 #include "engine/core/Random.h"
+#include "engine/math/MathUtil.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/scene/Scene.h"
@@ -38,12 +35,6 @@ engine::Quaternion RandomYaw(engine::Random& random) {
   return engine::Quaternion::Euler(0, random.Range(0.0f, 360.0f), 0);
 }
 
-// Content sets both health and damage, so the difference may not fit.
-int Subtract(int health, int damage) {
-  const std::int64_t left = static_cast<std::int64_t>(health) - damage;
-  return static_cast<int>(std::clamp<std::int64_t>(left, INT_MIN, INT_MAX));
-}
-
 // Every hit looks for the player. A whole scan of a field of ten thousand
 // tufts per hit is too dear, so the one found last is kept while it is still
 // an active object tagged "Player"; a stage has just the one.
@@ -71,12 +62,17 @@ void Grass::Describe(engine::ComponentTypeBuilder<Grass>& type) {
   type.Name("Grass")
       .Field("Parent", &Grass::Parent)
       .Field("limitLevel", &Grass::limitLevel)
+      .Range(0, 3)
       .Traced("limitLevel")
       .Field("maxHealth", &Grass::maxHealth)
+      .Range(0, 10000)
       .Field("health", &Grass::health)
+      .Range(0, 10000)
       .Traced("health")
       .Field("minHeight", &Grass::minHeight)
+      .Range(0, 100)
       .Field("maxHeight", &Grass::maxHeight)
+      .Range(0, 100)
       .Field("smallBlockPrefab", &Grass::smallBlockPrefab)
       .Field("pieceType", &Grass::pieceType)
       .State("rend", &Grass::rend)
@@ -84,7 +80,9 @@ void Grass::Describe(engine::ComponentTypeBuilder<Grass>& type) {
       .Traced("die")
       .Field("fragmentPoolTag", &Grass::fragmentPoolTag)
       .Field("forceStrength", &Grass::forceStrength)
-      .Field("upwardStrength", &Grass::upwardStrength);
+      .Range(-1000, 1000)
+      .Field("upwardStrength", &Grass::upwardStrength)
+      .Range(-1000, 1000);
 }
 
 std::string Grass::GetPoolTagByPieceType(PieceType type) {
@@ -131,7 +129,7 @@ void Grass::ApplyDamage(int damage) {
   if (die || game == nullptr || game->weaponLevel < limitLevel) return;
   StartRoutine(HitShake(GetTransform(), GetTime()));
   ThrowFragments(GetRandom().Range(kFewestFragments, kFragmentsAbove));
-  health = game->isBuffActive ? 0 : Subtract(health, damage);
+  health = game->isBuffActive ? 0 : engine::SaturatingSubtract(health, damage);
   UpdateCutHeight();
   if (health > 0) return;
   die = true;

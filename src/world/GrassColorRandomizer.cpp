@@ -14,7 +14,9 @@ void GrassColorRandomizer::Describe(engine::ComponentTypeBuilder<GrassColorRando
       .Field("topColorBase", &GrassColorRandomizer::topColorBase)
       .Field("bottomColorBase", &GrassColorRandomizer::bottomColorBase)
       .Field("saturationVariation", &GrassColorRandomizer::saturationVariation)
-      .Field("brightnessVariation", &GrassColorRandomizer::brightnessVariation);
+      .Range(0, 1)
+      .Field("brightnessVariation", &GrassColorRandomizer::brightnessVariation)
+      .Range(0, 1);
 }
 
 engine::Color GrassColorRandomizer::Varied(const engine::Color& base, float saturationChange,

@@ -8,7 +8,9 @@ namespace game {
 void GrassRandomScaler::Describe(engine::ComponentTypeBuilder<GrassRandomScaler>& type) {
   type.Name("GrassRandomScaler")
       .Field("minHeight", &GrassRandomScaler::minHeight)
-      .Field("maxHeight", &GrassRandomScaler::maxHeight);
+      .Range(0, 100)
+      .Field("maxHeight", &GrassRandomScaler::maxHeight)
+      .Range(0, 100);
 }
 
 void GrassRandomScaler::OnSetUp() {

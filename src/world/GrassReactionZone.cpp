@@ -18,6 +18,7 @@ constexpr float kCutPower = 0.1f;
 void GrassReactionZone::Describe(engine::ComponentTypeBuilder<GrassReactionZone>& type) {
   type.Name("GrassReactionZone")
       .Field("radius", &GrassReactionZone::radius)
+      .Range(0, 1000)
       .Field("grassLayer", &GrassReactionZone::grassLayer);
 }
 

@@ -32,7 +32,9 @@ engine::Quaternion SwayTurn(double now, float amount, float speed) {
 void GrassSway::Describe(engine::ComponentTypeBuilder<GrassSway>& type) {
   type.Name("GrassSway")
       .Field("swayAmount", &GrassSway::swayAmount)
+      .Range(-360, 360)
       .Field("swaySpeed", &GrassSway::swaySpeed)
+      .Range(-100, 100)
       .State("startRot", &GrassSway::startRot_);
 }
 

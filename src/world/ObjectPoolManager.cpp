@@ -21,7 +21,11 @@ engine::InstanceSlot<ObjectPoolManager>& Slot() {
 ObjectPoolManager* ObjectPoolManager::Instance() { return Slot().Get(); }
 
 void ObjectPoolManager::Pool::DescribeRecord(engine::RecordTypeBuilder<Pool>& record) {
-  record.Field("tag", &Pool::tag).Field("prefab", &Pool::prefab).Required().Field("size", &Pool::size).AtLeast(0);
+  record.Field("tag", &Pool::tag)
+      .Field("prefab", &Pool::prefab)
+      .Required()
+      .Field("size", &Pool::size)
+      .Range(0, kMostCopies);
 }
 
 // No check refuses a tag given twice: the stage still loads, and the log
@@ -51,7 +55,9 @@ void ObjectPoolManager::AddPool(const Pool& pool) {
   }
   Queue& queue = poolDictionary_[pool.tag];
   if (const engine::SceneObject* prefab = pool.prefab.Get()) {
-    for (int i = 0; i < pool.size; ++i) {
+    const int copies = std::clamp(pool.size, 0, kMostCopiesAtSetUp - copiesAtSetUp_);
+    copiesAtSetUp_ += copies;
+    for (int i = 0; i < copies; ++i) {
       engine::SceneObject& copy = GetScene().Instantiate(*prefab);
       copy.SetActive(false);
       queue.PushBack(copy);

@@ -17,6 +17,13 @@ namespace game {
 // once it has deactivated itself. An exhausted pool grows by one copy.
 class ObjectPoolManager : public engine::ComponentOf<ObjectPoolManager> {
  public:
+  // A pool's size: far more than a stage ever has out at once.
+  static constexpr int kMostCopies = 2000;
+  // Copies made at set-up, all pools together; the pools after that many
+  // start short and grow a copy per spawn, so no stage builds more in one
+  // frame than this however many pools it lists.
+  static constexpr int kMostCopiesAtSetUp = 4096;
+
   struct Pool {
     std::string tag;
     engine::Ref<engine::SceneObject> prefab;
@@ -67,6 +74,7 @@ class ObjectPoolManager : public engine::ComponentOf<ObjectPoolManager> {
 
   std::map<std::string, Queue, std::less<>> poolDictionary_;
   std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>> prefabDictionary_;
+  int copiesAtSetUp_ = 0;
   bool built_ = false;
 };
 

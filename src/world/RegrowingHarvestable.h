@@ -47,16 +47,21 @@ class RegrowingHarvestable : public engine::Component {
   template <class T>
   static engine::ComponentTypeBuilder<T>& DescribeWearFields(engine::ComponentTypeBuilder<T>& type) {
     return type.Field("maxHealth", &RegrowingHarvestable::maxHealth)
-        .AtLeast(0)
+        .Range(0, 10000)
         .Field("health", &RegrowingHarvestable::health)
-        .AtLeast(0)
+        .Range(0, 10000)
         .Traced("health")
         .Field("meshFilter", &RegrowingHarvestable::meshFilter)
         .Field("idleShakeStrength", &RegrowingHarvestable::idleShakeStrength)
+        .Range(-360, 360)
         .Field("idleShakeSpeed", &RegrowingHarvestable::idleShakeSpeed)
+        .Range(-100, 100)
         .Field("initialRotation", &RegrowingHarvestable::initialRotation)
+        .Range(-3600, 3600)
         .Field("forceStrength", &RegrowingHarvestable::forceStrength)
+        .Range(-1000, 1000)
         .Field("upwardStrength", &RegrowingHarvestable::upwardStrength)
+        .Range(-1000, 1000)
         .State("Health", &RegrowingHarvestable::Health)
         .Traced("Health")
         .Operation("TakeDamage", &RegrowingHarvestable::TakeDamage);

@@ -40,6 +40,7 @@ void BridgeBuilderZone::Describe(engine::ComponentTypeBuilder<BridgeBuilderZone>
       .Field("resourceTargetPoint", &BridgeBuilderZone::resourceTargetPoint)
       .Field("requiredType", &BridgeBuilderZone::requiredType)
       .Field("requiredAmount", &BridgeBuilderZone::requiredAmount)
+      .Range(0, 10000)
       .State("currentAmount", &BridgeBuilderZone::currentAmount_)
       .Traced("currentAmount")
       .Field("woodEffectPrefab", &BridgeBuilderZone::woodEffectPrefab)

@@ -23,6 +23,7 @@ void ChestTrigger::Describe(engine::ComponentTypeBuilder<ChestTrigger>& type) {
   type.Name("ChestTrigger")
       .State("chestAnimator", &ChestTrigger::chestAnimator_)
       .Field("goldAmount", &ChestTrigger::goldAmount)
+      .Range(0, 1000000)
       .State("isOpened", &ChestTrigger::isOpened_)
       .Traced("isOpened");
 }

@@ -10,6 +10,7 @@ namespace game {
 void KeyJedanTrigger::Describe(engine::ComponentTypeBuilder<KeyJedanTrigger>& type) {
   type.Name("KeyJedanTrigger")
       .Field("weaponNum", &KeyJedanTrigger::weaponNum)
+      .Range(0, 255)
       .Field("Effect", &KeyJedanTrigger::Effect)
       .Field("Key", &KeyJedanTrigger::Key)
       .Field("getKey", &KeyJedanTrigger::getKey)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include "engine/math/MathUtil.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameManager.h"
 #include "game/SceneTags.h"
@@ -37,6 +38,7 @@ void SellingZone::Describe(engine::ComponentTypeBuilder<SellingZone>& type) {
       .Field("hasUnlockCondition", &SellingZone::hasUnlockCondition)
       .Field("unlockPieceType", &SellingZone::unlockPieceType)
       .Field("unlockPieceAmount", &SellingZone::unlockPieceAmount)
+      .Range(0, 10000)
       .State("currentUnlockAmount", &SellingZone::currentUnlockAmount_)
       .Traced("currentUnlockAmount")
       .Field("FireStartObj", &SellingZone::FireStartObj)
@@ -144,7 +146,7 @@ void SellingZone::SellQuota(GameManager& game, int quota) {
       if (inBag <= 0) continue;
       const int taken = game.SellPiece(type, std::min(inBag, quota - sold), target.Get());
       sold += taken;
-      leafSellCount_ += taken;
+      leafSellCount_ = engine::SaturatingAdd(leafSellCount_, taken);
       soldInPass = soldInPass || taken > 0;
       if (sold >= quota) break;
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -105,6 +106,19 @@ TEST_F(BlockTest, DelayedDamageLandsLaterAndNothingLandsOnADeadBlock) {
   BlockAt(1).TakeDamage(2, 0);
   RunFrames(2);
   EXPECT_EQ(BlockAt(1).health, 0);
+}
+
+// Health and damage stop at the ends of int: a block already far below
+// zero stays there, and one healed by a negative hit stops at the top.
+TEST_F(BlockTest, HealthSaturatesInsteadOfWrapping) {
+  Start(kPlayer + "," + GroupOf(2, 2));
+  BlockAt(0).health = INT_MIN;
+  BlockAt(0).TakeDamage(1, 0);
+  EXPECT_EQ(BlockAt(0).health, INT_MIN);
+  EXPECT_TRUE(BlockAt(0).die);
+  BlockAt(1).TakeDamage(INT_MIN, 0);
+  EXPECT_EQ(BlockAt(1).health, INT_MAX);
+  EXPECT_FALSE(BlockAt(1).die);
 }
 
 // One roll per hit decides both throws: a standing block gives a piece only

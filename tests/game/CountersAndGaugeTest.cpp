@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,10 @@ TEST_F(CountersAndGaugeTest, TheWeaponPanelShowsTheLevelAndLocksWhatIsStillToCom
   RunFrames(1);
   EXPECT_THAT(Locks(), ::testing::ElementsAre(false, false, true));
   EXPECT_EQ(WeaponPicture(), Game().WeaponSprites[2].get());
+  // The label's count stops at the top of int.
+  Game().weaponLevel = INT_MAX;
+  RunFrames(1);
+  EXPECT_EQ(Text("Canvas/Level"), "LV.2147483647");
 }
 
 TEST_F(CountersAndGaugeTest, ABiggerBagShowsInTheNextFrame) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "game/GameManager.h"
 #include "game/GameStage.h"
 
@@ -138,6 +140,25 @@ TEST_F(GameManagerTest, TheGoldLabelCountsFromTheGoldBeforeEachChange) {
   game.DataInit();
   RunSeconds(1);
   EXPECT_EQ(GoldLabel(), "0");
+}
+
+// Gold and counts stop at the ends of int, whatever is added or spent.
+TEST_F(GameManagerTest, GoldAndCountsSaturateInsteadOfWrapping) {
+  Load(kGameState);
+  RunFrames(1);
+  GameManager& game = Game();
+  game.AddGold(INT_MAX);
+  game.AddGold(30);
+  EXPECT_EQ(game.Gold(), INT_MAX);
+  game.AddGold(INT_MIN);
+  game.AddGold(INT_MIN);
+  EXPECT_EQ(game.Gold(), INT_MIN);
+  game.AddGold(INT_MAX);
+  EXPECT_EQ(game.Gold(), -1);
+  game.SpendGold(INT_MIN);  // "enough" for any negative price, which pays out
+  EXPECT_EQ(game.Gold(), INT_MAX);
+  RunSeconds(1);
+  EXPECT_EQ(GoldLabel(), "2147483647");
 }
 
 TEST_F(GameManagerTest, EverySecondTuftGivesAReward) {

@@ -181,12 +181,16 @@ TEST(Commands, DescribeListsFieldsAndOperations) {
   std::ostringstream errors;
   EXPECT_EQ(DescribeCommand(std::string("Slider"), out, errors), 0);
   EXPECT_THAT(out.str(), HasSubstr("Slider\n"));
-  EXPECT_THAT(out.str(), HasSubstr("  maxValue: float = 1.0, traced as \"maxValue\"\n"));
+  EXPECT_THAT(out.str(),
+              HasSubstr("  maxValue: float = 1.0, between -1000000.0 and 1000000.0, traced as \"maxValue\"\n"));
   EXPECT_THAT(out.str(), HasSubstr("  SetValue(float)\n"));
   std::ostringstream all;
   EXPECT_EQ(DescribeCommand(std::nullopt, all, errors), 0);
   EXPECT_THAT(all.str(), HasSubstr("\nButton\n"));
   EXPECT_THAT(all.str(), HasSubstr("  Click()\n"));
+  // Whole-number fields, records' members among them, show whole bounds.
+  EXPECT_THAT(all.str(), HasSubstr("  goldAmount: int = 30, between 0 and 1000000\n"));
+  EXPECT_THAT(all.str(), HasSubstr("    size: int = 0, between 0 and 2000\n"));
   EXPECT_THAT(errors.str(), IsEmpty());
   EXPECT_EQ(DescribeCommand(std::string("Slidr"), out, errors), kExitBroken);
   EXPECT_THAT(errors.str(), HasSubstr("unknown component type \"Slidr\""));

@@ -122,7 +122,7 @@ TEST_F(GrassTest, EachCutSetsTheHeightAndTheShaderByWhatHealthIsLeft) {
       {"Four", 4, {1}, 3, 0.6f, 0.6f, 0.1f, false},
       {"FourTwice", 4, {1, 1}, 2, 0.4f, 0.4f, 0.3f, false},
       {"Overkill", 2, {4}, -2, 0.4f, 0.4f, 0.3f, true},
-      {"Bottomless", -INT_MAX, {2}, INT_MIN, 0.4f, 0.4f, 0.3f, true},
+      {"HealedPastTheTop", 2, {INT_MIN}, INT_MAX, 0.6f, 0.6f, 0.1f, false},
   };
   // clang-format on
   std::string tufts;

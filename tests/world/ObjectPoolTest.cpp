@@ -186,6 +186,23 @@ TEST_F(ObjectPoolTest, ATagListedTwiceKeepsTheFirstPoolAndEveryLaterOne) {
   EXPECT_EQ(LogLines().size(), 1u);
 }
 
+// However many pools a stage lists, set-up makes at most so many copies; a
+// pool left short grows by one copy per spawn, as an exhausted one does.
+TEST_F(ObjectPoolTest, SetUpMakesABoundedNumberOfCopiesAndTheRestComeAsAsked) {
+  std::string pools;
+  for (const char* tag : {"A", "B", "C"}) {
+    pools += std::string(pools.empty() ? "" : ", ") + R"({"tag": ")" + tag + R"(", "prefab": "#wood", "size": 2000})";
+  }
+  Load(PoolStage("[" + pools + "]"));
+  RunFrames(1);
+  EXPECT_EQ(RootsNamed("Wood").size(), std::size_t{ObjectPoolManager::kMostCopiesAtSetUp});
+  EXPECT_THAT(LogLines(), IsEmpty());
+  for (int i = 0; i < 96; ++i) ASSERT_NE(Spawn("C"), nullptr);
+  EXPECT_EQ(RootsNamed("Wood").size(), std::size_t{ObjectPoolManager::kMostCopiesAtSetUp});
+  ASSERT_NE(Spawn("C"), nullptr);
+  EXPECT_EQ(RootsNamed("Wood").size(), std::size_t{ObjectPoolManager::kMostCopiesAtSetUp} + 1);
+}
+
 TEST_F(ObjectPoolTest, ASecondManagerStandsDownAndTheFirstKeepsItsPools) {
   Load(PoolStage(R"([{"tag": "SmallLeaf", "prefab": "#leaf", "size": 1}])",
                  R"(, {"name": "Second", "components": [{"type": "ObjectPoolManager", "pools": [

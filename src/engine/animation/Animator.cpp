@@ -51,7 +51,7 @@ void Animator::Describe(ComponentTypeBuilder<Animator>& type) {
       .Property("controller", &Animator::Controller, &Animator::SetController)
       .Required()
       .Field("speed", &Animator::speed)
-      .AtLeast(0)
+      .Range(0, 100)
       .Operation("PlayState", &Animator::PlayOperation)
       .Operation("SetTrigger", &Animator::SetTriggerOperation);
 }

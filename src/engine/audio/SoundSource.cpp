@@ -42,7 +42,7 @@ void SoundSource::Describe(ComponentTypeBuilder<SoundSource>& type) {
       .Property("volume", &SoundSource::Volume, &SoundSource::SetVolume)
       .Range(0, 1)
       .Property("pitch", &SoundSource::Pitch, &SoundSource::SetPitch)
-      .AtLeast(0)
+      .Range(0, 10)
       .Operation("Play", &SoundSource::Play)
       .Operation("Pause", &SoundSource::Pause)
       .Operation("UnPause", &SoundSource::UnPause)

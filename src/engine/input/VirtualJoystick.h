@@ -20,7 +20,7 @@ class VirtualJoystick : public ComponentOf<VirtualJoystick>,
   static void Describe(ComponentTypeBuilder<VirtualJoystick>& type) {
     type.Name("VirtualJoystick")
         .Field("handleRange", &VirtualJoystick::handleRange)
-        .AtLeast(1)
+        .Range(1, 10000)
         .Field("deadZone", &VirtualJoystick::deadZone)
         .Range(0, 1)
         .Field("floating", &VirtualJoystick::floating)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -32,6 +33,15 @@ inline int FloorToInt(double value) {
   if (whole >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   return static_cast<int>(whole);
 }
+
+// Whole-number sums that stop at the ends of int instead of wrapping: counts
+// and amounts from content can sit anywhere in its range.
+constexpr int SaturatingInt(std::int64_t v) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int SaturatingAdd(int a, int b) { return SaturatingInt(std::int64_t{a} + b); }
+constexpr int SaturatingSubtract(int a, int b) { return SaturatingInt(std::int64_t{a} - b); }
 
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }

@@ -33,9 +33,9 @@ class CharacterMover : public ComponentOf<CharacterMover, Collider> {
         .Field("slopeLimit", &CharacterMover::slopeLimit)
         .Range(0, 90)
         .Field("stepOffset", &CharacterMover::stepOffset)
-        .AtLeast(0)
+        .Range(0, 10000)
         .Field("skinWidth", &CharacterMover::skinWidth)
-        .AtLeast(0)
+        .Range(0, 100)
         .Field("collisionMask", &CharacterMover::collisionMask);
   }
 

@@ -19,19 +19,19 @@ class RigidBody : public ComponentOf<RigidBody> {
   static void Describe(ComponentTypeBuilder<RigidBody>& type) {
     type.Name("RigidBody")
         .Property("mass", &RigidBody::Mass, &RigidBody::SetMass)
-        .AtLeast(0)
+        .Range(0, 100000)
         .Property("useGravity", &RigidBody::UseGravity, &RigidBody::SetUseGravity)
         .Property("isKinematic", &RigidBody::IsKinematic, &RigidBody::SetKinematic)
         .Property("drag", &RigidBody::Drag, &RigidBody::SetDrag)
-        .AtLeast(0)
+        .Range(0, 1000)
         .Property("angularDrag", &RigidBody::AngularDrag, &RigidBody::SetAngularDrag)
-        .AtLeast(0)
+        .Range(0, 1000)
         .Property("bounciness", &RigidBody::Bounciness, &RigidBody::SetBounciness)
         .Range(0, 1)
         .Property("friction", &RigidBody::Friction, &RigidBody::SetFriction)
-        .AtLeast(0)
+        .Range(0, 100)
         .Property("maxAngularVelocity", &RigidBody::MaxAngularVelocity, &RigidBody::SetMaxAngularVelocity)
-        .AtLeast(0)
+        .Range(0, 10000)
         .Operation("WakeUp", &RigidBody::WakeUp);
   }
 

@@ -26,9 +26,9 @@ class Camera : public ComponentOf<Camera, RenderMember<Camera, &RenderSettings::
         .Field("fieldOfView", &Camera::fieldOfView)
         .Range(1, 179)
         .Field("nearClipPlane", &Camera::nearClipPlane)
-        .AtLeast(0.01)
+        .Range(0.01, 100000)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .AtLeast(0.01)
+        .Range(0.01, 100000)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Property("depthTextureMode", &Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode);
   }

@@ -26,9 +26,12 @@ class Canvas : public ComponentOf<Canvas> {
   static void Describe(ComponentTypeBuilder<Canvas>& type) {
     type.Name("Canvas")
         .Field("sortOrder", &Canvas::sortOrder)
+        .Range(-32768, 32767)
         .Property("space", &Canvas::Space, &Canvas::SetSpace)
         .Property("worldSize", &Canvas::WorldSize, &Canvas::SetWorldSize)
-        .Property("worldPivot", &Canvas::WorldPivot, &Canvas::SetWorldPivot);
+        .Range(0, 100000)
+        .Property("worldPivot", &Canvas::WorldPivot, &Canvas::SetWorldPivot)
+        .Range(-10, 10);
   }
 
   int sortOrder = 0;

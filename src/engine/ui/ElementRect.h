@@ -29,10 +29,15 @@ class ElementRect : public ComponentOf<ElementRect> {
   static void Describe(ComponentTypeBuilder<ElementRect>& type) {
     type.Name("ElementRect")
         .Property("anchorMin", &ElementRect::AnchorMin, &ElementRect::SetAnchorMin)
+        .Range(-10, 10)
         .Property("anchorMax", &ElementRect::AnchorMax, &ElementRect::SetAnchorMax)
+        .Range(-10, 10)
         .Property("pivot", &ElementRect::Pivot, &ElementRect::SetPivot)
+        .Range(-10, 10)
         .Property("anchoredPosition", &ElementRect::AnchoredPosition, &ElementRect::SetAnchoredPosition)
-        .Property("sizeDelta", &ElementRect::SizeDelta, &ElementRect::SetSizeDelta);
+        .Range(-100000, 100000)
+        .Property("sizeDelta", &ElementRect::SizeDelta, &ElementRect::SetSizeDelta)
+        .Range(-100000, 100000);
   }
 
   const Vector2& AnchorMin() const { return anchorMin_; }

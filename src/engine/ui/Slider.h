@@ -28,10 +28,13 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerPressHandle
     // authored value is where the slider starts, not a change to announce.
     DescribeSelectableFields(type.Name("Slider"))
         .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
+        .Range(-1000000, 1000000)
         .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
+        .Range(-1000000, 1000000)
         .Traced("maxValue")
         .Property("wholeNumbers", &Slider::WholeNumbers, &Slider::SetWholeNumbers)
         .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify)
+        .Range(-1000000, 1000000)
         .Traced("value")
         .Field("direction", &Slider::direction)
         .Field("fillRect", &Slider::fillRect)

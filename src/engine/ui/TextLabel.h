@@ -29,7 +29,7 @@ class TextLabel : public ComponentOf<TextLabel, Graphic> {
         .Field("text", &TextLabel::text)
         .Traced("text")
         .Field("fontSize", &TextLabel::fontSize)
-        .AtLeast(0)
+        .Range(0, 1000)
         .Field("alignment", &TextLabel::alignment)
         .Operation("SetText", &TextLabel::SetText);
   }

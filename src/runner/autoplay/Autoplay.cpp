@@ -47,9 +47,12 @@ int HeldOf(const Counters& counters, game::PieceType kind) {
   return 0;
 }
 
-// Changes whenever a zone takes, pays or sells something.
-int Signature(const Counters& counters) {
-  return counters.gold * 7 + counters.bagCount * 131 + counters.ore * 1031 + counters.leaves * 3 + counters.wood * 5;
+// Changes whenever a zone takes, pays or sells something. Only compared, so
+// it wraps (unsigned) rather than overflows when the counters show a lot.
+std::uint64_t Signature(const Counters& counters) {
+  const auto term = [](int count, std::uint64_t weight) { return static_cast<std::uint64_t>(count) * weight; };
+  return term(counters.gold, 7) + term(counters.bagCount, 131) + term(counters.ore, 1031) + term(counters.leaves, 3) +
+         term(counters.wood, 5);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ class Autoplay final : public FrameInput {
   double nextGrid_ = 0;
   Visit visit_ = Visit::Approach;
   double settledSince_ = 0;  // since what the counters show last changed, in a dwell
-  int shownSum_ = 0;
+  std::uint64_t shownSum_ = 0;
   engine::Vector3 cameFrom_;
   float closest_ = 0;        // to where the visit's leg leads, so far
   double closerSince_ = 0;   // since it last came closer

@@ -56,10 +56,13 @@ std::string Where(const ComponentType& type, const FieldDeclaration& field) {
   return type.Name() + "." + field.schema.name;
 }
 
-std::optional<double> NumberOf(const FieldValue& value) {
-  if (const float* number = value.As<float>()) return *number;
-  if (const int* number = value.As<int>()) return *number;
-  return std::nullopt;
+// The numbers a value holds: one, or a vector's parts; none for others.
+std::vector<double> NumbersOf(const FieldValue& value) {
+  if (const float* number = value.As<float>()) return {*number};
+  if (const int* number = value.As<int>()) return {static_cast<double>(*number)};
+  if (const auto* vector = value.As<Vector2>()) return {vector->x, vector->y};
+  if (const auto* vector = value.As<Vector3>()) return {vector->x, vector->y, vector->z};
+  return {};
 }
 
 bool IsLowerCamelCase(const std::string& name) {
@@ -134,10 +137,12 @@ TEST_F(ComponentRegistryTest, FieldsAreWellFormed) {
         default: break;
       }
       if (!schema.minimum && !schema.maximum) continue;
-      const std::optional<double> number = NumberOf(schema.defaultValue);
-      ASSERT_TRUE(number.has_value()) << "a range on a field that is no number";
-      EXPECT_GE(*number, schema.minimum.value_or(*number));
-      EXPECT_LE(*number, schema.maximum.value_or(*number));
+      const std::vector<double> numbers = NumbersOf(schema.defaultValue);
+      ASSERT_FALSE(numbers.empty()) << "a range on a field that is no number";
+      for (const double number : numbers) {
+        EXPECT_GE(number, schema.minimum.value_or(number));
+        EXPECT_LE(number, schema.maximum.value_or(number));
+      }
     }
   }
 }
