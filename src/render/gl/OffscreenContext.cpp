@@ -29,7 +29,6 @@ namespace {
   X(getProcAddress, eglGetProcAddress, PFNEGLGETPROCADDRESSPROC)                   \
   X(getDisplay, eglGetDisplay, PFNEGLGETDISPLAYPROC)                               \
   X(initialize, eglInitialize, PFNEGLINITIALIZEPROC)                               \
-  X(terminate, eglTerminate, PFNEGLTERMINATEPROC)                                  \
   X(bindApi, eglBindAPI, PFNEGLBINDAPIPROC)                                        \
   X(chooseConfig, eglChooseConfig, PFNEGLCHOOSECONFIGPROC)                         \
   X(createContext, eglCreateContext, PFNEGLCREATECONTEXTPROC)                      \
@@ -89,26 +88,28 @@ struct OffscreenContext::Handles {
     egl->makeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface != EGL_NO_SURFACE) egl->destroySurface(display, surface);
     if (context != EGL_NO_CONTEXT) egl->destroyContext(display, context);
-    egl->terminate(display);
   }
 };
 
 namespace {
 
 // Mesa's surfaceless platform first (no display server at all), else the
-// default display.
-bool InitializeDisplay(OffscreenContext::Handles& handles) {
-  const EglFunctions& egl = *handles.egl;
-  if (egl.getPlatformDisplay != nullptr) {
-    handles.display = egl.getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (handles.display != EGL_NO_DISPLAY && egl.initialize(handles.display, nullptr, nullptr) == EGL_TRUE) {
-      return true;
+// default display. Initialised once and kept for the life of the process,
+// like the library: ending it unloads the driver, whose own allocations
+// would then read as leaks.
+EGLDisplay InitializedDisplay(const EglFunctions& egl) {
+  static const EGLDisplay display = [&egl] {
+    if (egl.getPlatformDisplay != nullptr) {
+      const EGLDisplay surfaceless =
+          egl.getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+      if (surfaceless != EGL_NO_DISPLAY && egl.initialize(surfaceless, nullptr, nullptr) == EGL_TRUE)
+        return surfaceless;
     }
-  }
-  handles.display = egl.getDisplay != nullptr ? egl.getDisplay(EGL_DEFAULT_DISPLAY) : EGL_NO_DISPLAY;
-  if (handles.display != EGL_NO_DISPLAY && egl.initialize(handles.display, nullptr, nullptr) == EGL_TRUE) return true;
-  handles.display = EGL_NO_DISPLAY;
-  return false;
+    const EGLDisplay fallback = egl.getDisplay != nullptr ? egl.getDisplay(EGL_DEFAULT_DISPLAY) : EGL_NO_DISPLAY;
+    if (fallback != EGL_NO_DISPLAY && egl.initialize(fallback, nullptr, nullptr) == EGL_TRUE) return fallback;
+    return EGL_NO_DISPLAY;
+  }();
+  return display;
 }
 
 bool HasExtension(const char* extensions, const std::string& name) {
@@ -155,7 +156,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Open(std::string& problem) {
   auto handles = std::make_unique<Handles>();
   handles->egl = LoadEgl(problem);
   if (handles->egl == nullptr) return nullptr;
-  if (!InitializeDisplay(*handles)) {
+  handles->display = InitializedDisplay(*handles->egl);
+  if (handles->display == EGL_NO_DISPLAY) {
     problem = "no EGL display could be opened";
     return nullptr;
   }
