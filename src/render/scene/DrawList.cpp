@@ -91,7 +91,10 @@ BatchKey KeyOf(const DrawnRenderer& renderer) {
     return {renderer.kind, renderer.mesh.get(), renderer.blended, material, {}};
   }
   const engine::TextureSlot main = material->GetTexture("_MainTex");
-  return {renderer.kind, renderer.mesh.get(), renderer.blended, main.picture.get(),
+  return {renderer.kind,
+          renderer.mesh.get(),
+          renderer.blended,
+          main.picture.get(),
           {main.offset.x, main.offset.y, main.scale.x, main.scale.y}};
 }
 

@@ -9,8 +9,4 @@ SurfaceKind SurfaceKindFor(std::string_view shaderName) {
   return SurfaceKind::Standard;
 }
 
-bool IsKnownShaderName(std::string_view shaderName) {
-  return shaderName == "Standard" || shaderName == "Sky" || SurfaceKindFor(shaderName) != SurfaceKind::Standard;
-}
-
 }  // namespace render

@@ -9,6 +9,5 @@ namespace render {
 enum class SurfaceKind { Standard, Grass, Water, Unlit };
 
 SurfaceKind SurfaceKindFor(std::string_view shaderName);
-bool IsKnownShaderName(std::string_view shaderName);
 
 }  // namespace render

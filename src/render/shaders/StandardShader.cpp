@@ -43,7 +43,10 @@ void main() {
   vec4 texel = texture(uMainTex, vUv);
   vec3 albedo = vColor.rgb * texel.rgb;
   vec3 normal = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
-  vec3 color = Lit(albedo, normal, vWorld) + vEmission;
+  // A soft rim of sky light on the edges turned from the camera, so shapes
+  // stand out from what is behind them.
+  float rim = pow(1.0 - max(dot(normal, normalize(uCameraPosition - vWorld)), 0.0), 3.0);
+  vec3 color = Lit(albedo, normal, vWorld) + albedo * uAmbientSky * rim * 0.8 + vEmission;
   fragColor = Present(Fogged(color, vWorld), vColor.a * texel.a);
 }
 )";
