@@ -16,10 +16,17 @@ packages=(
   nlohmann-json3-dev
   libcli11-dev  # the gleaner command line
   libtinygltf-dev  # model files
-  libstb-dev       # pictures in PNG and JPEG
+  libstb-dev       # pictures in PNG and JPEG, and writing PNG frames
+  fonts-dejavu-core  # the interface's font
   emscripten
   nodejs
   node-acorn  # em++ -O2 runs its JavaScript optimizer, which requires acorn
+  libegl-dev       # drawing offscreen: the EGL and GL ES headers the render layer builds with
+  libgles-dev
+  libegl1          # loaded at run time by gleaner shot and the render tests
+  libgles2
+  libegl-mesa0     # Mesa's EGL, with the surfaceless platform for a machine without a display
+  libgl1-mesa-dri  # Mesa's llvmpipe software rasteriser, for a machine without a GPU
 )
 
 is_installed() {

@@ -96,6 +96,7 @@ RunSummary HeadlessRun::Run() {
     input_->BeforeFrame(settings_.frameTime);
     engine_.RunFrame(settings_.frameTime);
     trace_.EndFrame();
+    if (settings_.everyFrame) settings_.everyFrame();
     if (const double now = std::floor(engine_.GetTime().Now() / 60.0); settings_.everyMinute && now > minutes) {
       minutes = now;
       settings_.everyMinute(minutes);

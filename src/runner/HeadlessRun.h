@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +30,9 @@ struct RunSettings {
   // Called after a frame that passed into a new game minute, with the whole
   // minutes so far (a long frame may pass several at once).
   std::function<void(double minutes)> everyMinute;
+  // Called after each frame, once its trace is written; it must leave the
+  // game as it finds it (drawing the frame, say).
+  std::function<void()> everyFrame;
   TraceOptions trace;
   std::ostream* traceOut = nullptr;  // none: the summary's facts only
   bool echoLog = false;              // log lines to standard error too
