@@ -112,6 +112,17 @@ TEST(ModelFileTest, PicturesAreDecodedToRgbaWithTheFirstRowAtTheTop) {
             (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}));
 }
 
+TEST(ModelFileTest, AJpegIsDecodedToo) {
+  const DecodedImage image = ReadImageFile(Fixtures() / "grey.jpg");
+  ASSERT_NE(image.pixels, nullptr) << image.problem;
+  EXPECT_EQ(image.width, 8);
+  EXPECT_EQ(image.height, 8);
+  for (std::size_t at = 0; at < image.pixels->size(); at += 4) {
+    EXPECT_NEAR((*image.pixels)[at], 192, 1);
+    EXPECT_EQ((*image.pixels)[at + 3], 255);
+  }
+}
+
 // Every broken file is refused at the asset's key, and the asset left out.
 TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
   const testing::ProblemCase cases[] = {
@@ -148,6 +159,8 @@ TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
       {R"({"pictures": {"p": {"file": "bad/not-a-picture.png"}}})", "/assets/pictures/p/file",
        "the picture \"bad/not-a-picture.png\" cannot be used: it is not a PNG or JPEG image"},
       {R"({"pictures": {"p": {"file": "bad/cut.png"}}})", "/assets/pictures/p/file", "cannot be decoded"},
+      {R"({"pictures": {"p": {"file": "bad/huffman.jpg"}}})", "/assets/pictures/p/file",
+       "cannot be decoded: a Huffman table is broken"},
       {R"({"pictures": {"p": {"file": "bad/huge.png"}}})", "/assets/pictures/p/file",
        "the image is 100000x100000, larger than the 4096x4096 a picture may be"},
       {R"({"pictures": {"p": {"file": "bad/wide.png"}}})", "/assets/pictures/p/file",
