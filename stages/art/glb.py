@@ -1,5 +1,9 @@
 """Writes and reads glTF 2.0 binary files (.glb) of `mesh.Mesh` meshes.
 
+Meshes are built in the game's frame (left-handed: x right, y up, z
+forward); glTF's is right-handed with the same y and z, so x is mirrored on
+the way out and each triangle's corners reversed, which keeps its front.
+
 Each mesh is one primitive of triangles with POSITION, NORMAL (flat, per
 facet) and COLOR_0 (linear RGBA floats); a mesh whose triangles carry blade
 heights also has TEXCOORD_0 with the height (0 root, 1 tip) as v. One node per
@@ -58,10 +62,11 @@ def write(path, meshes):
         positions, normals, colours, uvs, indices, seen = [], [], [], [], [], {}
         with_heights = any(t[4] for t in mesh.triangles)
         for a, b, c, rgb, heights in mesh.triangles:
-            n = tuple(_f32(x) for x in normalised(cross(sub(b, a), sub(c, a))))
+            n = normalised(cross(sub(b, a), sub(c, a)))
+            n = (_f32(-n[0]), _f32(n[1]), _f32(n[2]))
             lin = tuple(_f32(srgb_to_linear(x)) for x in rgb) + (1.0,)
-            for i, p in enumerate((a, b, c)):
-                pos = tuple(_f32(x) for x in p)
+            for i, p in ((0, a), (2, c), (1, b)):
+                pos = (_f32(-p[0]), _f32(p[1]), _f32(p[2]))
                 uv = (0.5, _f32(1.0 - (heights[i] if heights else 0.0))) if with_heights else None
                 # Corners shared by facets of one plane and colour (a quad's two halves) are stored once.
                 k = (pos, n, lin, uv)

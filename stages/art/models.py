@@ -238,14 +238,16 @@ def block():
     scales it in height and lifts it as it wears, and the buried half keeps a worn block on the ground."""
     m = Mesh().box(-0.5, -3.0, -0.5, 0.5, -0.1, 0.5, P.WHITE, sides_factor=(0.9, 0.8, 0.7))
     rng = random.Random(50)
-    for i in range(9):  # leafy bumps round the rim and on top
-        x, z = rng.uniform(-0.38, 0.38), rng.uniform(-0.38, 0.38)
-        m.add(Mesh().blob(rng.uniform(0.16, 0.24), P.WHITE, 0, jitter=0.1, seed=i).scale(1, 0.5, 1).move(x, -0.1, z))
-    for i in range(8):
+    for i in range(3):  # leafy bumps on top
+        for k in range(3):
+            x, z = -0.32 + 0.32 * i + rng.uniform(-0.05, 0.05), -0.32 + 0.32 * k + rng.uniform(-0.05, 0.05)
+            m.add(Mesh().blob(rng.uniform(0.2, 0.26), P.WHITE, 0, jitter=0.12, seed=i * 3 + k).scale(1, 0.55, 1)
+                  .move(x, -0.08, z))
+    for i in range(20):  # and down the sides that show
         side = i % 4
-        u = rng.uniform(-0.35, 0.35)
-        x, z = [(0.5, u), (-0.5, u), (u, 0.5), (u, -0.5)][side]
-        m.add(Mesh().blob(0.12, P.WHITE, 0, seed=60 + i).scale(1, 0.9, 1).move(x, rng.uniform(-1.3, -0.3), z))
+        u = rng.uniform(-0.38, 0.38)
+        x, z = [(0.46, u), (-0.46, u), (u, 0.46), (u, -0.46)][side]
+        m.add(Mesh().blob(rng.uniform(0.13, 0.18), P.WHITE, 0, jitter=0.1, seed=60 + i).move(x, rng.uniform(-1.35, -0.2), z))
     m.recolour(varied(51, 0.1))
     top = Mesh()  # "Flowers": on the block's top, gone at the first hit
     for i, (x, z, col) in enumerate(((0.2, 0.15, P.WHITE), (-0.22, -0.1, P.GOLD_LIGHT), (0.05, -0.28, P.PINK),
@@ -265,7 +267,7 @@ def pieces():
     for i, turn in enumerate((0, 120, 240)):
         blade = Mesh()
         outline = [(0, 0), (0.06, 0.06), (0.05, 0.14), (0, 0.2), (-0.05, 0.14), (-0.06, 0.06)]
-        col = (P.LEAF, P.LEAF_LIGHT, P.LEAF_DARK)[i]
+        col = (P.LEAF, P.LEAF_LIGHT, P.GRASS)[i]
         for j in range(1, len(outline) - 1):
             a, b, c = outline[0], outline[j], outline[j + 1]
             blade.tri((a[0], 0, a[1]), (c[0], 0.02, c[1]), (b[0], 0.02, b[1]), col)
