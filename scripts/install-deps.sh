@@ -15,6 +15,8 @@ packages=(
   pkg-config     # finds it
   nlohmann-json3-dev
   libcli11-dev  # the gleaner command line
+  libtinygltf-dev  # model files
+  libstb-dev       # pictures in PNG and JPEG
   emscripten
   nodejs
   node-acorn  # em++ -O2 runs its JavaScript optimizer, which requires acorn

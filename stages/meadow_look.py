@@ -500,7 +500,10 @@ def gold_effects():
 
 def canvas(ore_cooldowns=()):
     """The screen interface under "Canvas"; one hidden cooldown image per id in `ore_cooldowns`."""
-    return {"name": "Canvas", "components": [{"type": "ElementRect"}, {"type": "Canvas", "space": "Screen"}],
+    # Laid out for the portrait phone; other screens scale it between their width and height.
+    return {"name": "Canvas", "components": [{"type": "ElementRect"}, {"type": "Canvas", "space": "Screen",
+                                                                      "referenceResolution": list(SCREEN),
+                                                                      "matchWidthOrHeight": 0.5}],
             "children": [
         JOYSTICK,
         counter("Gold", "goldCounter", "goldText", "goldIcon", -80),

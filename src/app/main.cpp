@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -9,6 +9,7 @@
 
 #include "platform/ConfigPaths.h"
 #include "runner/Commands.h"
+#include "runner/ShotCommand.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct CommandLine {
   std::string configDir;
   std::string checkStage;
   runner::SimRequest sim;
+  runner::ShotRequest shot;
   std::string script;
   std::string trace;
   std::string report;
@@ -63,6 +65,27 @@ void AddSim(CLI::App& app, CommandLine& line) {
       ->type_name("DIR");
 }
 
+void AddShot(CLI::App& app, CommandLine& line) {
+  CLI::App* shot = app.add_subcommand("shot", "Play a stage headless and draw the frame at each time into a PNG file");
+  runner::ShotRequest& request = line.shot;
+  request.stageFile = runner::kDefaultStage;
+  shot->add_option("STAGE", request.stageFile, "The stage file (NAME.json)")->type_name("FILE")->capture_default_str();
+  shot->add_option("--at", request.times,
+                   "Game seconds of a frame to draw (repeatable: each time gets a file, FILE-12.5s.png); default: "
+                   "the first frame")
+      ->type_name("SECONDS")
+      ->allow_extra_args(false);
+  shot->add_option("--input", line.script, "An input script (JSON) to play")->type_name("SCRIPT");
+  shot->add_flag("--autoplay", request.autoplay, "Let the bot play");
+  shot->add_option("--seed", request.seed, "The random seed, a whole number from 0")
+      ->type_name("N")
+      ->capture_default_str();
+  shot->add_option("--size", request.size, "The picture's size in pixels")->type_name("WxH")->capture_default_str();
+  shot->add_flag("--debug-draw", request.debugDraw,
+                 "Draw colliders, trigger volumes, the bag's reach and the grass's reaction zones as wireframes");
+  shot->add_option("--out", request.outFile, "The PNG file to write")->type_name("FILE.png")->required();
+}
+
 CLI::App& DefineCommandLine(CLI::App& app, CommandLine& line) {
   app.set_version_flag("--version", kVersion);
   app.add_option("--config-dir", line.configDir,
@@ -74,6 +97,7 @@ CLI::App& DefineCommandLine(CLI::App& app, CommandLine& line) {
   line.checkStage = runner::kDefaultStage;
   check->add_option("STAGE", line.checkStage, "The stage file")->type_name("FILE")->capture_default_str();
   AddSim(app, line);
+  AddShot(app, line);
   CLI::App* describe = app.add_subcommand("describe", "List the component types a stage may use, with their fields");
   describe->add_option("TYPE", line.describeType, "Only this type")->type_name("NAME");
   return app;
@@ -96,6 +120,10 @@ int RunCommand(const CLI::App& app, CommandLine& line) {
     line.sim.progressOnTerminal = isatty(fileno(stderr)) != 0;
 #endif
     return runner::SimCommand(line.sim, std::cout, std::cerr);
+  }
+  if (app.got_subcommand("shot")) {
+    if (app.get_subcommand("shot")->count("--input") > 0) line.shot.scriptFile = line.script;
+    return runner::ShotCommand(line.shot, std::cout, std::cerr);
   }
   if (app.got_subcommand("describe")) {
     const bool one = app.get_subcommand("describe")->count("TYPE") > 0;

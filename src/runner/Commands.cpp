@@ -10,14 +10,13 @@
 #include <memory>
 #include <ostream>
 
-#include "content/StageLoader.h"
-#include "engine/stage/StageManager.h"
 #include "runner/ComponentCatalog.h"
 #include "runner/ComponentDescription.h"
 #include "runner/HeadlessRun.h"
 #include "runner/Progress.h"
 #include "runner/ReportFile.h"
 #include "runner/ReportSvg.h"
+#include "runner/StagePreparation.h"
 
 namespace runner {
 
@@ -34,16 +33,6 @@ std::optional<std::string> ParseFilters(std::string_view option, const std::vect
     filters.push_back(*filter);
   }
   return std::nullopt;
-}
-
-std::vector<content::StageError> StageProblems(const std::string& stageFile) {
-  engine::ComponentRegistry registry;
-  RegisterStageComponents(registry);
-  return content::StageLoader(registry).Check(stageFile);
-}
-
-void Print(const std::vector<content::StageError>& problems, std::ostream& out) {
-  for (const content::StageError& problem : problems) out << problem.Format() << '\n';
 }
 
 // The browser's library has no from_chars for floating point; the program
@@ -113,11 +102,6 @@ Usage ReadUsage(const SimRequest& request) {
   return usage;
 }
 
-// A stage file is found by the stage manager by name, in its folder.
-bool IsStageFileName(const std::filesystem::path& file) {
-  return file.extension() == ".json" && engine::IsValidStageName(file.stem().string());
-}
-
 // The summary, or why the run's trace or settings did not get out.
 int Report(const SimRequest& request, const RunSummary& summary, std::ostream& out, std::ostream& errors) {
   if (!summary.traceWritten) {
@@ -176,7 +160,7 @@ int CheckCommand(const std::string& stageFile, std::ostream& out) {
     out << stageFile << ": ok\n";
     return 0;
   }
-  Print(problems, out);
+  PrintProblems(problems, out);
   return kExitBroken;
 }
 
@@ -198,7 +182,7 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
     usage.settings.script = std::move(script.script);
   }
   if (!problems.empty()) {
-    Print(problems, out);
+    PrintProblems(problems, out);
     return kExitBroken;
   }
   // Before the trace is opened, so a run refused leaves no file behind.
@@ -232,19 +216,7 @@ int SimCommand(const SimRequest& request, std::ostream& out, std::ostream& error
   }
   HeadlessRun run(std::move(usage.settings));
   running = &run;
-  // What the log says while the stage loads is why it did not.
-  std::vector<std::string> reasons;
-  engine::Log& log = run.GetEngine().GetLog();
-  const int sink = log.AddSink([&reasons](engine::LogLevel level, std::string_view text) {
-    if (level == engine::LogLevel::Error) reasons.emplace_back(text);
-  });
-  const bool loaded = run.LoadStage(stageFile.stem().string());
-  log.RemoveSink(sink);
-  if (!loaded) {
-    errors << request.stageFile << ": the stage did not load\n";
-    for (const std::string& reason : reasons) errors << reason << '\n';
-    return kExitBroken;
-  }
+  if (!LoadStageOrSay(run, request.stageFile, errors)) return kExitBroken;
   const RunSummary summary = run.Run();
   if (showProgress && request.progressOnTerminal && summary.simulatedSeconds >= 60) errors << '\n';
   const int code = Report(request, summary, out, errors);

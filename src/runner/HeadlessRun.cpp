@@ -96,6 +96,7 @@ RunSummary HeadlessRun::Run() {
     input_->BeforeFrame(settings_.frameTime);
     engine_.RunFrame(settings_.frameTime);
     trace_.EndFrame();
+    if (settings_.everyFrame) settings_.everyFrame();
     if (settings_.everyMinute && engine_.GetTime().Now() >= (minutes + 1) * 60.0) settings_.everyMinute(++minutes);
     timeline_.EndFrame();
   }

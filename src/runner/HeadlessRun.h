@@ -29,6 +29,9 @@ struct RunSettings {
   bool autoplay = false;
   // Called as each whole game minute goes by, with the minutes so far.
   std::function<void(int minutes)> everyMinute;
+  // Called after each frame, once its trace is written; it must leave the
+  // game as it finds it (drawing the frame, say).
+  std::function<void()> everyFrame;
   TraceOptions trace;
   std::ostream* traceOut = nullptr;  // none: the summary's facts only
   bool echoLog = false;              // log lines to standard error too

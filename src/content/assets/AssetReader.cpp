@@ -34,7 +34,7 @@ AssetLibrary ReadAssets(const JsonNode& assets, const AssetFolder& folder) {
   AssetLibrary library;
   if (!assets.ExpectObject({"meshes", "materials", "pictures", "sounds", "controllers"})) return library;
   ReadSection(assets, "meshes", library.meshes,
-              [](const std::string&, const JsonNode& definition) { return ReadMesh(definition); });
+              [&](const std::string&, const JsonNode& definition) { return ReadMesh(definition, folder); });
   // Before the materials, whose textures name them.
   ReadSection(assets, "pictures", library.pictures, [&](const std::string& name, const JsonNode& definition) {
     return ReadPicture(name, definition, folder);

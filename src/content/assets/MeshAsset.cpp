@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "content/assets/AssetValues.h"
+#include "content/assets/GltfMesh.h"
+#include "content/assets/PictureAsset.h"
 #include "engine/animation/AnimatorControllerValidation.h"
 #include "engine/render/PrimitiveMeshes.h"
 
@@ -93,10 +95,29 @@ MeshPointer ReadCapsule(const JsonNode& d) {
 
 using ReadPrimitive = MeshPointer (*)(const JsonNode&);
 
+MeshPointer ReadMeshFile(const JsonNode& definition, const AssetFolder& folder) {
+  definition.ExpectObject({"file", "mesh"});
+  std::optional<std::string> meshName;
+  if (definition.Has("mesh")) {
+    meshName = definition.Child("mesh").AsString();
+    if (!meshName) return nullptr;
+  }
+  const JsonNode file = definition.Child("file");
+  const std::optional<AssetFile> path = ReadAssetFile(file, folder);
+  if (!path) return nullptr;
+  GltfMesh read = ReadGltfMesh(folder, path->path, meshName);
+  if (!read.mesh) {
+    const JsonNode at = read.aboutTheName ? definition.Child("mesh") : file;
+    at.Error("the model " + Quote(path->path) + " cannot be used: " + read.problem);
+  }
+  return read.mesh;
+}
+
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> ReadMesh(const JsonNode& definition) {
+std::shared_ptr<const engine::Mesh> ReadMesh(const JsonNode& definition, const AssetFolder& folder) {
   if (!definition.ExpectAnyObject()) return nullptr;
+  if (definition.Has("file")) return ReadMeshFile(definition, folder);
   const std::optional<JsonNode> kind = definition.Required("primitive");
   if (!kind) return nullptr;
   const std::optional<ReadPrimitive> read = ReadChoice<ReadPrimitive>(*kind, "primitive",

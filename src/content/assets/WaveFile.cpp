@@ -1,10 +1,10 @@
 #include "content/assets/WaveFile.h"
 
-#include <fstream>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <vector>
+
+#include "content/assets/FileBytes.h"
 
 namespace content {
 
@@ -139,19 +139,9 @@ WaveResult DecodeWave(std::span<const std::uint8_t> bytes, std::string name) {
 }
 
 WaveResult ReadWaveFile(const std::filesystem::path& file, std::string name) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return Problem("the file cannot be read");
-  if (size > kLargestWaveFile) {
-    return Problem("the file is " + std::to_string(size) + " bytes, more than the " + std::to_string(kLargestWaveFile) +
-                   " a sound may have");
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  std::ifstream stream(file, std::ios::binary);
-  stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!stream || stream.gcount() != static_cast<std::streamsize>(bytes.size()))
-    return Problem("the file cannot be read");
-  return DecodeWave(bytes, std::move(name));
+  FileBytes read = ReadFileBytes(file, kLargestWaveFile, "a sound");
+  if (!read.problem.empty()) return Problem(std::move(read.problem));
+  return DecodeWave(read.bytes, std::move(name));
 }
 
 }  // namespace content

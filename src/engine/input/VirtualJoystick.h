@@ -42,6 +42,9 @@ class VirtualJoystick : public ComponentOf<VirtualJoystick>,
   float Vertical() const { return axes_.y; }
   Vector2 Direction() const { return axes_; }
   bool IsHeld() const { return pointer_.has_value(); }
+  // Where the held stick tilts from, in screen pixels: the press point of a
+  // floating stick. Meaningless while not held.
+  Vector2 Centre() const { return centre_; }
   // Scripted input, held until changed; a pointer's drag or release
   // overrides it. Ignored while the object is inactive.
   void SetAxes(float horizontal, float vertical);

@@ -9,6 +9,7 @@ namespace {
 bool HoldsTogether(const MeshData& data) {
   const std::size_t count = data.positions.size();
   if (data.normals.size() != count || data.uvs.size() != count || data.indices.size() % 3 != 0) return false;
+  if (!data.colors.empty() && data.colors.size() != count) return false;
   return std::all_of(data.indices.begin(), data.indices.end(), [count](std::uint32_t index) { return index < count; });
 }
 

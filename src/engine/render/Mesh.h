@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/geometry/Shapes.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -21,14 +23,20 @@ struct MeshData {
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
   std::vector<std::uint32_t> indices;
+  // Empty, or one linear RGBA colour per position that multiplies the
+  // material's main colour.
+  std::vector<Color> colors;
+  // The texture the mesh's file gave it; null when none.
+  std::shared_ptr<const Picture> baseColorTexture;
 };
 
 // An immutable triangle mesh in its object's local space, shared by every
 // filter that shows it.
 class Mesh {
  public:
-  // Null when the data does not hold together: lists of different lengths,
-  // indices not a whole number of triangles or pointing past the positions.
+  // Null when the data does not hold together: lists of different lengths
+  // (colours may also be absent), indices not a whole number of triangles or
+  // pointing past the positions.
   static std::shared_ptr<const Mesh> Create(MeshData data);
 
   const std::string& Name() const { return data_.name; }
@@ -36,6 +44,8 @@ class Mesh {
   const std::vector<Vector3>& Normals() const { return data_.normals; }
   const std::vector<Vector2>& Uvs() const { return data_.uvs; }
   const std::vector<std::uint32_t>& Indices() const { return data_.indices; }
+  const std::vector<Color>& Colors() const { return data_.colors; }
+  const std::shared_ptr<const Picture>& BaseColorTexture() const { return data_.baseColorTexture; }
   std::size_t VertexCount() const { return data_.positions.size(); }
   std::size_t TriangleCount() const { return data_.indices.size() / 3; }
   // Of the positions; all zero for an empty mesh.

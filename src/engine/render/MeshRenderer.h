@@ -37,6 +37,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer, RenderMember<MeshRenderer,
   // none), so a caller can change one property and hand it back.
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
   void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  // The block itself, for a renderer that reads thousands a frame.
+  const MaterialPropertyBlock& PropertyBlock() const { return block_; }
   // The read, change and write back of the two above, done on the
   // renderer's own block without copying it out and in.
   template <class Edit>

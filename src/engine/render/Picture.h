@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -10,11 +13,16 @@ namespace engine {
 // renderer uploads it. Shared by everything that shows it.
 struct Picture {
   std::string name;
+  // The decoded image's size for a file picture.
   int width = 1;
   int height = 1;
   // A file next to the stage, or empty for a plain picture of one colour.
   std::string file;
   Color color = Color(1, 1, 1, 1);
+  // RGBA8, width * height * 4 bytes, first row at the top, colour channels
+  // sRGB-encoded as in the file; null for a picture of one colour, which is
+  // drawn in `color`.
+  std::shared_ptr<const std::vector<std::uint8_t>> pixels;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
+#include "engine/math/MathUtil.h"
 #include "engine/ui/ElementRect.h"
 
 namespace engine {
@@ -20,8 +23,23 @@ void Canvas::SetWorldSize(const Vector2& size) { Relayout(worldSize_, size); }
 
 void Canvas::SetWorldPivot(const Vector2& pivot) { Relayout(worldPivot_, pivot); }
 
+void Canvas::SetReferenceResolution(const Vector2& resolution) { Relayout(referenceResolution_, resolution); }
+
+void Canvas::SetMatchWidthOrHeight(float match) { Relayout(matchWidthOrHeight_, match); }
+
+float Canvas::ScaleFactor() const {
+  const Vector2 screen = ScreenSize();
+  const Vector2& reference = referenceResolution_;
+  if (space_ != CanvasSpace::Screen || !(reference.x > 0 && reference.y > 0 && screen.x > 0 && screen.y > 0))
+    return 1;
+  const float byWidth = std::log2(screen.x / reference.x);
+  const float byHeight = std::log2(screen.y / reference.y);
+  const float factor = std::exp2(LerpUnclamped(byWidth, byHeight, Clamp01(matchWidthOrHeight_)));
+  return std::isfinite(factor) && factor > 0 ? factor : 1;
+}
+
 PixelRect Canvas::LocalRect() const {
-  if (space_ == CanvasSpace::Screen) return {Vector2::Zero(), ScreenSize()};
+  if (space_ == CanvasSpace::Screen) return {Vector2::Zero(), ScreenSize() / ScaleFactor()};
   const Vector2 min(-worldPivot_.x * worldSize_.x, -worldPivot_.y * worldSize_.y);
   return {min, min + worldSize_};
 }
@@ -51,7 +69,8 @@ void Canvas::PlaceOnScreen() {
   // moved.
   if (transform.LocalPosition() != Vector3::Zero()) transform.SetLocalPosition(Vector3::Zero());
   if (transform.LocalRotation() != Quaternion::Identity()) transform.SetLocalRotation(Quaternion::Identity());
-  if (transform.LocalScale() != Vector3::One()) transform.SetLocalScale(Vector3::One());
+  const Vector3 scale = Vector3::One() * ScaleFactor();
+  if (transform.LocalScale() != scale) transform.SetLocalScale(scale);
 }
 
 Vector2 Canvas::ScreenSize() const {

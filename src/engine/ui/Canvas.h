@@ -20,7 +20,7 @@ std::span<const Enumerator> EnumeratorsOf(CanvasSpace);
 // over the lower, and by creation order when that is equal; inside a canvas
 // children draw over their parents and later siblings over earlier ones.
 // Only screen canvases take the pointer. A screen canvas is a root object:
-// its layout places it at the origin, unturned and unscaled.
+// its layout places it at the origin, unturned, scaled by its ScaleFactor.
 class Canvas : public ComponentOf<Canvas> {
  public:
   static void Describe(ComponentTypeBuilder<Canvas>& type) {
@@ -28,7 +28,9 @@ class Canvas : public ComponentOf<Canvas> {
         .Field("sortOrder", &Canvas::sortOrder)
         .Property("space", &Canvas::Space, &Canvas::SetSpace)
         .Property("worldSize", &Canvas::WorldSize, &Canvas::SetWorldSize)
-        .Property("worldPivot", &Canvas::WorldPivot, &Canvas::SetWorldPivot);
+        .Property("worldPivot", &Canvas::WorldPivot, &Canvas::SetWorldPivot)
+        .Property("referenceResolution", &Canvas::ReferenceResolution, &Canvas::SetReferenceResolution)
+        .Property("matchWidthOrHeight", &Canvas::MatchWidthOrHeight, &Canvas::SetMatchWidthOrHeight);
   }
 
   int sortOrder = 0;
@@ -41,6 +43,19 @@ class Canvas : public ComponentOf<Canvas> {
   void SetWorldSize(const Vector2& size);
   const Vector2& WorldPivot() const { return worldPivot_; }
   void SetWorldPivot(const Vector2& pivot);
+
+  // The screen size a screen canvas is laid out for; zero (the default)
+  // lays it out in screen pixels. On another screen the canvas is scaled to
+  // fit it by its width (match 0), its height (match 1) or between the two
+  // on a log scale, and its area grows or shrinks on the other axis: one
+  // layout serves every aspect.
+  const Vector2& ReferenceResolution() const { return referenceResolution_; }
+  void SetReferenceResolution(const Vector2& resolution);
+  float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
+  void SetMatchWidthOrHeight(float match);
+  // Screen pixels per canvas pixel: 1 but for a screen canvas with a
+  // reference resolution.
+  float ScaleFactor() const;
 
   // The area its elements are laid out in, in the canvas object's pixels.
   PixelRect LocalRect() const;
@@ -69,6 +84,8 @@ class Canvas : public ComponentOf<Canvas> {
   CanvasSpace space_ = CanvasSpace::Screen;
   Vector2 worldSize_{100, 100};
   Vector2 worldPivot_{0.5f, 0.5f};
+  Vector2 referenceResolution_;
+  float matchWidthOrHeight_ = 0;
   std::uint64_t creationNumber_ = 0;
   Vector2 laidOutScreenSize_;
 };

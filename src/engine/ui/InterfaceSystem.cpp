@@ -162,6 +162,11 @@ SceneObject* InterfaceSystem::PressedElement(int pointerId) const {
   return press != nullptr ? Resolved(press->element) : nullptr;
 }
 
+bool InterfaceSystem::IsPressed(const SceneObject& element) const {
+  return std::any_of(presses_.begin(), presses_.end(),
+                     [&](const Press& press) { return Resolved(press.element) == &element; });
+}
+
 SceneObject* InterfaceSystem::ElementAt(const Vector2& position) const {
   const Canvas* canvas = nullptr;
   SceneObject* graphic = GraphicAt(position, &canvas);

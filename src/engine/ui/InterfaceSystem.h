@@ -56,6 +56,9 @@ class InterfaceSystem {
   // The element that took this pointer's press; null when it has none (or
   // the element is gone).
   SceneObject* PressedElement(int pointerId) const;
+  // Whether some pointer's press went to this element: what a pressed
+  // button shows.
+  bool IsPressed(const SceneObject& element) const;
   // The element a press at this point would go to; null when it would hit
   // nothing or be swallowed.
   SceneObject* ElementAt(const Vector2& position) const;

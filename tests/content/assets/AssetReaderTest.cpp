@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "content/assets/AssetReader.h"
 #include "content/assets/AssetTestSupport.h"
 #include "engine/audio/SoundSynthesis.h"
@@ -13,10 +16,15 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
 
+std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class AssetReaderTest : public ::testing::Test {
  protected:
   AssetReaderTest() {
-    testing::WriteFile(stage, "ui/gold.png", "not decoded yet");
+    testing::WriteFile(stage, "ui/gold.png", ReadFixture("checker.png"));
     testing::WriteFile(stage, "sounds/hit.wav", testing::WaveFile({}, testing::Pcm16({0, 100, -100})));
     testing::WriteFile(stage, "sounds/bad.wav", "RIFF");
   }
@@ -57,15 +65,17 @@ TEST_F(AssetReaderTest, MeshesAreBuiltByThePrimitiveBuilders) {
 
 TEST_F(AssetReaderTest, PicturesComeFromAFileOrAColour) {
   testing::ParsedNode parsed(R"({"pictures": {
-      "gold": {"file": "ui/gold.png", "width": 64, "height": 32},
+      "gold": {"file": "ui/gold.png", "width": 2, "height": 2},
       "white": {"color": [1, 0.5, 0], "width": 2}}})");
   const AssetLibrary library = Read(parsed);
   ASSERT_TRUE(parsed.errors.Empty()) << parsed.Problems();
   const engine::Picture& gold = *library.pictures.at("gold");
   EXPECT_EQ(gold.name, "gold");
   EXPECT_EQ(gold.file, "ui/gold.png");
-  EXPECT_EQ(gold.width, 64);
-  EXPECT_EQ(gold.height, 32);
+  EXPECT_EQ(gold.width, 2);
+  EXPECT_EQ(gold.height, 2);
+  ASSERT_NE(gold.pixels, nullptr);
+  EXPECT_EQ(gold.pixels->size(), 16u);
   const engine::Picture& white = *library.pictures.at("white");
   EXPECT_EQ(white.file, "");
   EXPECT_EQ(white.color, Color(1, 0.5f, 0, 1));

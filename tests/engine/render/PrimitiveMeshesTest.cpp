@@ -91,7 +91,9 @@ TEST(MeshTest, DataThatDoesNotHoldTogetherMakesNoMesh) {
                           {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
                           {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}},
                           {{0, 0}, {0, 1}, {1, 0}},
-                          {0, 1, 2}};
+                          {0, 1, 2},
+                          {},
+                          nullptr};
   const std::shared_ptr<const Mesh> made = Mesh::Create(triangle);
   ASSERT_NE(made, nullptr);
   EXPECT_TRUE(NearVector(made->Bounds().max, Vector3(1, 1, 0)));
@@ -104,10 +106,19 @@ TEST(MeshTest, DataThatDoesNotHoldTogetherMakesNoMesh) {
   partTriangle.indices.push_back(0);
   MeshData pastTheEnd = triangle;
   pastTheEnd.indices[2] = 3;
-  for (const MeshData& broken : {shortNormals, shortUvs, partTriangle, pastTheEnd}) {
+  MeshData shortColors = triangle;
+  shortColors.colors = {Color(1, 0, 0, 1), Color(0, 1, 0, 1)};
+  for (const MeshData& broken : {shortNormals, shortUvs, partTriangle, pastTheEnd, shortColors}) {
     EXPECT_EQ(Mesh::Create(broken), nullptr);
   }
   EXPECT_EQ(Mesh::Create(MeshData{})->Bounds().max, Vector3::Zero()) << "an empty mesh is whole";
+
+  MeshData colored = triangle;
+  colored.colors = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 0.5f)};
+  const std::shared_ptr<const Mesh> withColors = Mesh::Create(colored);
+  ASSERT_NE(withColors, nullptr);
+  EXPECT_EQ(withColors->Colors()[2].a, 0.5f);
+  EXPECT_EQ(withColors->BaseColorTexture(), nullptr);
 }
 
 }  // namespace

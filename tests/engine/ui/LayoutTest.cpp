@@ -49,6 +49,39 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenSize) {
   expectAll({{&badge, {700, 1260}, {100, 50}}, {&bar, {360, 10}, {680, 80}}, {&panel, {360, 740}, {300, 300}}}, 720);
 }
 
+TEST_F(LayoutTest, AReferenceResolutionScalesTheCanvasToTheScreen) {
+  Canvas& scaled = *canvas.GetComponent<Canvas>();
+  scaled.SetReferenceResolution({1080, 1920});
+  scaled.SetMatchWidthOrHeight(0.5f);
+  ElementRect& badge = Place(canvas, "Badge", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 50});
+  struct Case {
+    int width, height;
+    float factor;
+    Vector2 area;
+  };
+  // The same shape shrinks evenly; a landscape screen keeps the scale the
+  // two axes agree on and widens the area.
+  const Case cases[] = {{1080, 1920, 1, {1080, 1920}}, {540, 960, 0.5f, {1080, 1920}}, {1920, 1080, 1, {1920, 1080}}};
+  for (const Case& c : cases) {
+    engine.GetDisplay().SetScreenSize(c.width, c.height);
+    RunFrames(1);
+    EXPECT_NEAR(scaled.ScaleFactor(), c.factor, 1e-5f) << c.width;
+    EXPECT_NEAR(scaled.LocalRect().max.x, c.area.x, 0.05f) << c.width;
+    EXPECT_NEAR(scaled.LocalRect().max.y, c.area.y, 0.05f) << c.width;
+    // The badge keeps its corner, 20 canvas pixels in, at the scaled size.
+    const std::array<Vector3, 4> corners = badge.WorldCorners();
+    EXPECT_NEAR(corners[2].x, static_cast<float>(c.width) - 20 * c.factor, 0.05f) << c.width;
+    EXPECT_NEAR(corners[2].x - corners[0].x, 100 * c.factor, 0.05f) << c.width;
+    EXPECT_TRUE(badge.ContainsScreenPoint({corners[2].x - 1, corners[2].y - 1})) << c.width;
+  }
+  // Matching the width alone follows the width.
+  scaled.SetMatchWidthOrHeight(0);
+  EXPECT_NEAR(scaled.ScaleFactor(), 1920.0f / 1080, 1e-5f);
+  scaled.SetReferenceResolution({});
+  EXPECT_EQ(scaled.ScaleFactor(), 1);
+  EXPECT_EQ(canvas.GetTransform().LocalScale(), Vector3::One());
+}
+
 TEST_F(LayoutTest, ChildrenSitInTheirParentsRect) {
   ElementRect& parent = Place(canvas, "Panel", {0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300});
   // Top right corner of the parent, and stretched over its whole width.

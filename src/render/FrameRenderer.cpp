@@ -1,0 +1,213 @@
+#include "render/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Trigonometry.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+namespace render {
+
+namespace {
+
+// How far from the camera shadows are drawn: the near part of the view,
+// where the player plays.
+constexpr float kShadowDistance = 40;
+
+bool CastsShadow(const DrawnRenderer& renderer) {
+  return !renderer.blended && (renderer.kind == SurfaceKind::Standard || renderer.kind == SurfaceKind::Grass);
+}
+
+// The ball round the near part of the view, up to the shadow distance.
+engine::Sphere ShadowedPart(const engine::Camera& camera, float aspect) {
+  const engine::Transform& transform = camera.GetTransform();
+  const float reach = std::min(kShadowDistance, camera.farClipPlane);
+  const float tanHalf = std::tan(camera.fieldOfView * 0.5f * engine::kDeg2Rad);
+  const float halfHeight = tanHalf * reach;
+  const float halfWidth = halfHeight * aspect;
+  // The centre along the view that is as far from the near corners as from
+  // the far ones.
+  const float farCornerSquared = reach * reach + halfHeight * halfHeight + halfWidth * halfWidth;
+  const float along = std::min(reach, farCornerSquared / (2 * reach));
+  const float radius = std::sqrt(std::max(farCornerSquared - 2 * along * reach + along * along, along * along));
+  return {transform.Position() + transform.Forward() * along, radius};
+}
+
+}  // namespace
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string& problem) {
+  std::unique_ptr<SceneShaders> shaders = SceneShaders::Build(problem);
+  if (!shaders) return nullptr;
+  return std::unique_ptr<FrameRenderer>(new FrameRenderer(std::move(shaders)));
+}
+
+FrameRenderer::FrameRenderer(std::unique_ptr<SceneShaders> shaders) : shaders_(std::move(shaders)) {
+  gl().GenBuffers(1, &instanceBuffer_);
+}
+
+FrameRenderer::~FrameRenderer() { gl().DeleteBuffers(1, &instanceBuffer_); }
+
+void FrameRenderer::Draw(engine::Engine& engine, int width, int height) {
+  GLint target = 0;
+  gl().GetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  stats_ = {};
+  const engine::Camera* camera = engine::Camera::Main(engine);
+  if (camera != nullptr) {
+    DrawScene(engine, *camera, width, height);
+  } else {
+    gl().ClearColor(0, 0, 0, 1);
+    gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  const GlFunctions& g = gl();
+  g.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  g.Viewport(0, 0, width, height);
+  g.Disable(GL_DEPTH_TEST);
+  g.Disable(GL_CULL_FACE);
+  g.Enable(GL_BLEND);
+  g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  interface_.Draw({engine, width, height, textures_, quad_});
+  g.BindVertexArray(0);
+}
+
+void FrameRenderer::DrawScene(engine::Engine& engine, const engine::Camera& camera, int width, int height) {
+  GLint target = 0;
+  gl().GetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  // The engine's triangles run clockwise seen from the front.
+  gl().FrontFace(GL_CW);
+  const engine::RenderSettings& settings = engine.GetRenderSettings();
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  const engine::Matrix4x4 projection =
+      engine::Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
+  lighting_.viewProjection = projection * camera.ViewMatrix();
+  lighting_.cameraPosition = camera.GetTransform().Position();
+  lighting_.time = static_cast<float>(engine.GetTime().Now());
+  const engine::Sphere shadowed = ShadowedPart(camera, aspect);
+  shadowMap_.Fit(settings.sunDirection, shadowed.center, shadowed.radius);
+  lighting_.shadowMatrix = shadowMap_.ShadowMatrix();
+  lighting_.shadows = true;
+
+  const std::vector<DrawnRenderer> renderers = CollectRenderers(engine.GetRenderSettings());
+  const Frustum view(lighting_.viewProjection);
+  const Frustum sun(shadowMap_.ViewProjection());
+  std::vector<Batch> seen = Batches(
+      renderers, [&view](const DrawnRenderer& r) { return view.MayContain(r.bounds); }, lighting_.cameraPosition);
+  std::vector<Batch> casters = Batches(
+      renderers, [&sun](const DrawnRenderer& r) { return CastsShadow(r) && sun.MayContain(r.bounds); },
+      lighting_.cameraPosition);
+  for (const Batch& batch : seen) stats_.renderers += static_cast<int>(batch.instances.size());
+  Upload(seen, casters);
+
+  DrawShadows(settings, casters);
+  const GlFunctions& g = gl();
+  g.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  g.Viewport(0, 0, width, height);
+  const engine::Color& background = camera.backgroundColor;
+  g.ClearColor(background.r, background.g, background.b, 1);
+  g.DepthMask(GL_TRUE);
+  g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const engine::Transform& eye = camera.GetTransform();
+  const float tanHalf = std::tan(camera.fieldOfView * 0.5f * engine::kDeg2Rad);
+  sky_.Draw(shaders_->Sky(), settings, {eye.Forward(), eye.Right() * (tanHalf * aspect), eye.Up() * tanHalf},
+            textures_);
+  DrawSurfaces(settings, seen);
+}
+
+void FrameRenderer::Upload(std::vector<Batch>& first, std::vector<Batch>& second) {
+  staging_.clear();
+  for (std::vector<Batch>* batches : {&first, &second}) {
+    for (Batch& batch : *batches) {
+      batch.firstInstance = staging_.size();
+      staging_.insert(staging_.end(), batch.instances.begin(), batch.instances.end());
+    }
+  }
+  const GlFunctions& g = gl();
+  g.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(staging_.size() * sizeof(InstanceData));
+  if (staging_.size() > instanceCapacity_) {
+    instanceCapacity_ = staging_.size() * 2;
+    g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(InstanceData)), nullptr,
+                 GL_STREAM_DRAW);
+  }
+  if (bytes > 0) g.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
+}
+
+void FrameRenderer::DrawShadows(const engine::RenderSettings& settings, const std::vector<Batch>& casters) {
+  const GlFunctions& g = gl();
+  shadowMap_.BeginDrawing();
+  g.Enable(GL_DEPTH_TEST);
+  g.DepthFunc(GL_LEQUAL);
+  g.Disable(GL_BLEND);
+  g.Disable(GL_CULL_FACE);
+  g.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  g.Enable(GL_POLYGON_OFFSET_FILL);
+  g.PolygonOffset(1.5f, 3.0f);
+  FrameLighting fromSun = lighting_;
+  fromSun.viewProjection = shadowMap_.ViewProjection();
+  for (const Batch& batch : casters) DrawBatch(shaders_->Shadow(batch.kind), fromSun, settings, batch);
+  g.Disable(GL_POLYGON_OFFSET_FILL);
+  g.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void FrameRenderer::DrawSurfaces(const engine::RenderSettings& settings, const std::vector<Batch>& batches) {
+  const GlFunctions& g = gl();
+  g.Enable(GL_DEPTH_TEST);
+  g.DepthFunc(GL_LEQUAL);
+  g.Disable(GL_CULL_FACE);
+  shadowMap_.Bind(unit::kShadow);
+  for (const Batch& batch : batches) {
+    if (batch.blended) {
+      g.Enable(GL_BLEND);
+      g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      g.DepthMask(GL_FALSE);
+    } else {
+      g.Disable(GL_BLEND);
+      g.DepthMask(GL_TRUE);
+    }
+    DrawBatch(shaders_->Surface(batch.kind), lighting_, settings, batch);
+  }
+  g.DepthMask(GL_TRUE);
+}
+
+void FrameRenderer::UseMaterial(ShaderProgram& program, const Batch& batch) {
+  const engine::Material* material = batch.material.get();
+  const auto slot = [material](std::string_view name) {
+    return material != nullptr ? material->GetTexture(name) : engine::TextureSlot{};
+  };
+  const engine::Aabb& bounds = batch.mesh->Bounds();
+  program.Set("uMeshHeight", engine::Vector2(bounds.min.y, bounds.max.y));
+  if (batch.kind == SurfaceKind::Water) {
+    const engine::TextureSlot bump = slot("_BumpMap");
+    program.Set("uBumpTransform", engine::Vector4(bump.scale.x, bump.scale.y, bump.offset.x, bump.offset.y));
+    program.Set("uBumpIsPicture", bump.picture && bump.picture->pixels ? 1.0f : 0.0f);
+    program.Set("uBumpMap", unit::kMain);
+    textures_.For(bump.picture, TextureEncoding::AsStored).Bind(unit::kMain);
+    const engine::Color tint = material != nullptr ? material->MainColor() : engine::Color::White();
+    const engine::Color* deep = material != nullptr ? material->Find<engine::Color>("_DeepColor") : nullptr;
+    const engine::Color* foam = material != nullptr ? material->Find<engine::Color>("_FoamColor") : nullptr;
+    program.Set("uDeepColor",
+                Linear(deep != nullptr ? *deep : engine::Color(tint.r * 0.35f, tint.g * 0.5f, tint.b * 0.7f)));
+    program.Set("uFoamColor", Linear(foam != nullptr ? *foam : engine::Color(0.92f, 0.97f, 1.0f)));
+    return;
+  }
+  // The material's picture, else the one the mesh's file came with.
+  engine::TextureSlot main = slot("_MainTex");
+  if (!main.picture) main.picture = batch.mesh->BaseColorTexture();
+  program.Set("uMainTexTransform", engine::Vector4(main.scale.x, main.scale.y, main.offset.x, main.offset.y));
+  textures_.For(main.picture, TextureEncoding::Linear).Bind(unit::kMain);
+}
+
+void FrameRenderer::DrawBatch(ShaderProgram& program, const FrameLighting& lighting,
+                              const engine::RenderSettings& settings, const Batch& batch) {
+  program.Use();
+  lighting.Apply(program, settings);
+  UseMaterial(program, batch);
+  const GpuMesh& mesh = meshes_.For(batch.mesh);
+  mesh.Bind();
+  mesh.UseInstances(instanceBuffer_, batch.firstInstance);
+  mesh.DrawInstanced(static_cast<int>(batch.instances.size()));
+  ++stats_.drawCalls;
+  stats_.triangles += mesh.IndexCount() / 3 * batch.instances.size();
+}
+
+}  // namespace render
