@@ -42,6 +42,16 @@ GATE = (4, 3, 1.5)
 PAST_RIVER = (2 * LANE, 3, 2)
 
 
+def wall_sizes():
+    """The walls' sizes by their mesh's name in models/scenery.glb (the art is made to fit them)."""
+    length = FIELDS[-1][1] - FIELDS[0][0] + 2
+    return {"WallSide": (1, 2, length), "WallEnd": (2 * HALF_WIDTH + 2, 2, 1)}
+
+
+# The land drawn beyond the walls: west, east, south, north.
+OUTSKIRTS = (-44.0, 44.0, -36.0, 96.0)
+
+
 def rivers():
     return [(FIELDS[i][1], FIELDS[i + 1][0]) for i in range(len(FIELDS) - 1)]
 
@@ -69,10 +79,10 @@ def terrain():
     middle = (south + north) / 2
     width = 2 * HALF_WIDTH
     objects = [box("Ground", (0, -0.5, middle), (width + 2, 1, length + 2), "painted", mesh="groundTile"),
-               box("West Wall", (-HALF_WIDTH - 0.5, 1, middle), (1, 2, length + 2), "wall"),
-               box("East Wall", (HALF_WIDTH + 0.5, 1, middle), (1, 2, length + 2), "wall"),
-               box("South Wall", (0, 1, south - 0.5), (width + 2, 2, 1), "wall"),
-               box("North Wall", (0, 1, north + 0.5), (width + 2, 2, 1), "wall")]
+               box("West Wall", (-HALF_WIDTH - 0.5, 1, middle), (1, 2, length + 2), "wall", mesh="wallSide"),
+               box("East Wall", (HALF_WIDTH + 0.5, 1, middle), (1, 2, length + 2), "wall", mesh="wallSide"),
+               box("South Wall", (0, 1, south - 0.5), (width + 2, 2, 1), "wall", mesh="wallEnd"),
+               box("North Wall", (0, 1, north + 0.5), (width + 2, 2, 1), "wall", mesh="wallEnd")]
     for index, (near, far) in enumerate(rivers()):
         depth = far - near
         centre = (near + far) / 2
@@ -388,6 +398,8 @@ def scenery(world):
                     objects.append(look.part(f"Scenery {len(objects)}", kind, (x, 0, round(z, 2)),
                                              rotation=[0, (len(objects) * 67) % 360, 0]))
                 z += 2.3
+    objects.append(look.part("Outskirts", "outskirts", (0, -0.05, 0)))
+    objects += woods()
     for x in (-3.5, 3.5):  # a fence along the south edge, behind the start
         objects.append(look.part(f"Fence {len(objects)}", "fence", (x, 0, FIELDS[0][0] + 0.3)))
     bank_x = (HALF_WIDTH + LANE) / 2
@@ -397,6 +409,21 @@ def scenery(world):
             objects.append(look.part(f"Bank {index + 1} {name} North", "bank", (side * bank_x, 0, far),
                                      rotation=[0, 180, 0]))
     return objects
+
+
+def woods():
+    """Rows of trees beyond the walls, a little out of line."""
+    south, north = FIELDS[0][0], FIELDS[-1][1]
+    spots = [(side * (HALF_WIDTH + 3 + 3.5 * row), z) for side in (-1, 1) for row in range(3)
+             for z in range(int(south) - 6, int(north) + 8, 3)]
+    spots += [(x, edge + side * (3 + 3.5 * row)) for side, edge in ((-1, south), (1, north)) for row in range(3)
+              for x in range(-int(HALF_WIDTH) + 1, int(HALF_WIDTH), 3)]
+    trees = []
+    for i, (x, z) in enumerate(spots):
+        nudge = ((i * 37) % 11 - 5) / 10
+        trees.append(look.part(f"Woods {i}", "tree", (round(x + nudge, 2), 0, round(z - nudge, 2)),
+                               rotation=[0, (i * 53) % 360, 0]))
+    return trees
 
 
 def stage():

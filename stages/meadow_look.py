@@ -47,7 +47,8 @@ RESOURCE_COLORS = {"leaf": palette.LEAF + (1,), "wood": palette.WOOD + (1,), "or
                    "gold": palette.GOLD + (1,)}
 PIECE_KINDS = ("Block", "Wood", "Ore")
 # Scenery models, by mesh name in models/scenery.glb (the asset takes it with a small first letter).
-SCENERY = ("Bush", "BushSmall", "Flowers", "FlowersBlue", "Boulder", "Mushrooms", "Fence", "FenceShort")
+SCENERY = ("Bush", "BushSmall", "Flowers", "FlowersBlue", "Boulder", "Mushrooms", "Fence", "FenceShort", "Tree",
+           "Outskirts", "WallSide", "WallEnd")
 
 KIND_ICONS = {"Block": "leafIcon", "Wood": "woodIcon", "Ore": "oreIcon", "Gold": "goldIcon"}
 

@@ -36,7 +36,10 @@ def model_files():
         "bridge": {**models.bridge(), "Bank": models.bank(layout.HALF_WIDTH - layout.LANE, 7)},
         "ground": {"Ground": models.ground(2 * layout.HALF_WIDTH, layout.FIELDS[0][0], layout.FIELDS[-1][1],
                                            rivers, [(0.0, layout.LANE)])},
-        "scenery": models.scenery(),
+        "scenery": {**models.scenery(), "Tree": models.tree_whole(),
+                    "Outskirts": models.outskirts(*layout.OUTSKIRTS),
+                    **{name: models.hedge_wall(size, size, seed)
+                       for seed, (name, size) in enumerate(layout.wall_sizes().items())}},
     }
 
 

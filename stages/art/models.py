@@ -216,13 +216,13 @@ def crystal(height, radius, rgb=P.ORE):
 def ore_rock(stage):
     """ "Rock": standing on the ground at its origin. Full, worn and spent."""
     size = (0.75, 0.6, 0.42)[stage]
-    m = Mesh().blob(size, P.STONE, 1, jitter=0.18, seed=40 + stage, squash=(1.1, 0.75, 1.0), vary=0.08)
+    m = Mesh().blob(size, (0.5, 0.5, 0.6), 1, jitter=0.18, seed=40 + stage, squash=(1.1, 0.75, 1.0), vary=0.1)
     m.move(0, size * 0.35, 0)
     spots = ((0.0, 0.35, 0.1, 0.75, 0), (0.35, 0.2, 0.3, 0.5, -30), (-0.35, 0.2, 0.2, 0.55, 25),
              (0.1, 0.2, -0.35, 0.45, 15), (-0.15, 0.25, 0.4, 0.4, -15))
     for i, (x, y, z, h, lean) in enumerate(spots[:(5, 3, 0)[stage]]):
         k = (1.0, 0.8)[min(stage, 1)]
-        m.add(crystal(h * k, 0.1 * k).turn("z", lean).turn("x", -lean * 0.6).move(x * k, y * k, z * k))
+        m.add(crystal(h * k * 1.5, 0.15 * k).turn("z", lean).turn("x", -lean * 0.6).move(x * k, y * k, z * k))
     if stage == 2:
         for i, (x, z) in enumerate(((0.5, 0.2), (-0.45, -0.1), (0.1, 0.5))):
             m.add(Mesh().blob(0.12, P.STONE_DARK, 0, seed=i).move(x, 0.05, z))
@@ -267,21 +267,21 @@ def pieces():
     for i, turn in enumerate((0, 120, 240)):
         blade = Mesh()
         outline = [(0, 0), (0.06, 0.06), (0.05, 0.14), (0, 0.2), (-0.05, 0.14), (-0.06, 0.06)]
-        col = (P.LEAF, P.LEAF_LIGHT, P.GRASS)[i]
+        col = (P.LEAF_LIGHT, (0.75, 0.95, 0.35), P.LEAF_LIGHT)[i]
         for j in range(1, len(outline) - 1):
             a, b, c = outline[0], outline[j], outline[j + 1]
             blade.tri((a[0], 0, a[1]), (c[0], 0.02, c[1]), (b[0], 0.02, b[1]), col)
             blade.tri((a[0], 0, a[1]), (b[0], 0.02, b[1]), (c[0], 0.02, c[1]), shade(col, 0.8))
         leaf.add(blade.turn("x", -25).turn("y", turn))
     leaf.add(Mesh().blob(0.035, P.BARK, 0))
-    leaf.move(0, -0.05, 0).scale(1.3)
-    log = Mesh().prism(7, 0.1, 0.1, -0.17, 0.17, P.WOOD, top_rgb=P.WOOD_LIGHT).turn("z", 90)
-    log.add(Mesh().prism(7, 0.045, 0.045, 0.171, 0.172, P.WOOD_DARK, bottom=False).turn("z", 90))
-    log.add(Mesh().prism(7, 0.045, 0.045, 0.171, 0.172, P.WOOD_DARK, bottom=False).turn("z", -90))
+    leaf.move(0, -0.05, 0).scale(2.2)
+    log = Mesh().prism(7, 0.12, 0.12, -0.2, 0.2, P.WOOD, top_rgb=P.WOOD_LIGHT).turn("z", 90)
+    log.add(Mesh().prism(7, 0.055, 0.055, 0.2, 0.202, P.WOOD_DARK, bottom=False).turn("z", 90))
+    log.add(Mesh().prism(7, 0.055, 0.055, 0.2, 0.202, P.WOOD_DARK, bottom=False).turn("z", -90))
     log.recolour(varied(80, 0.05))
-    nugget = Mesh().blob(0.1, P.STONE, 0, jitter=0.2, seed=81).scale(1.1, 0.8, 1)
-    nugget.add(crystal(0.22, 0.05).turn("z", 15).move(0, -0.04, 0))
-    nugget.add(crystal(0.16, 0.04).turn("z", -35).move(0.04, -0.05, 0.03))
+    nugget = Mesh().blob(0.11, (0.5, 0.5, 0.6), 0, jitter=0.2, seed=81).scale(1.1, 0.8, 1)
+    nugget.add(crystal(0.28, 0.07).turn("z", 15).move(0, -0.05, 0))
+    nugget.add(crystal(0.2, 0.055).turn("z", -35).move(0.05, -0.06, 0.03))
     gem = Mesh().prism(8, 0.16, 0.1, 0.0, 0.07, P.ORE_LIGHT, top_rgb=P.WHITE, bottom=False)
     gem.add(Mesh().prism(8, 0.16, 0, 0, 0.2, P.ORE, bottom=False).scale(1, -1, 1))
     gem.recolour(varied(82, 0.15))
@@ -348,7 +348,7 @@ def altar():
     m = Mesh().prism(8, 1.0, 0.95, 0, 0.25, P.STONE, top_rgb=P.STONE_LIGHT, phase=math.pi / 8)
     m.prism(8, 0.72, 0.66, 0.25, 0.55, P.STONE, top_rgb=P.STONE_LIGHT, phase=math.pi / 8)
     m.prism(8, 0.5, 0.5, 0.55, 0.95, P.STONE_DARK, phase=math.pi / 8)
-    m.prism(8, 0.62, 0.55, 0.95, 1.05, P.STONE, top_rgb=P.GOLD, phase=math.pi / 8)
+    m.prism(8, 0.62, 0.55, 0.95, 1.05, P.GOLD, top_rgb=P.STONE_LIGHT, phase=math.pi / 8)
     for i in range(4):
         a = 90 * i + 45
         m.add(crystal(0.45, 0.07).turn("z", 20).turn("y", a).move(0.8 * math.cos(math.radians(a)), 0.2,
@@ -515,9 +515,10 @@ def ground(width, south, north, rivers, lanes):
         for lx, half in lanes:
             near_bridge = any(near - 4.5 < z < far + 4.5 for near, far in rivers)
             if abs(x - lx) < half and near_bridge:
-                return shade(P.DIRT, 1.12 + rng.uniform(-0.03, 0.03))
+                return shade((0.8, 0.66, 0.42), 1 + rng.uniform(-0.03, 0.03))
         stripe = int((x + 100) / 2) % 2
-        base = (0.48, 0.8, 0.25) if stripe else (0.4, 0.72, 0.22)
+        # Darker and yellower than the grass on it, so the tufts stand out.
+        base = (0.36, 0.6, 0.2) if stripe else (0.31, 0.54, 0.18)
         return shade(base, 1 + rng.uniform(-0.035, 0.035))
     for i in range(nx):
         for k in range(nz):
@@ -594,3 +595,46 @@ def scenery():
     return {"Bush": bush(170), "BushSmall": Mesh().add(bush(171)).scale(0.7), "Flowers": flowers(172),
             "FlowersBlue": flowers(175), "Boulder": boulder(173), "Mushrooms": mushroom(174),
             "Fence": fence(6.0), "FenceShort": fence(3.0)}
+
+
+def hedge_wall(size, scale, seed):
+    """A hedge of `size` (x, y, z metres) in the unit box its object scales by `scale`, so its leafy bumps
+    come out round on the stretched wall."""
+    rng = random.Random(seed)
+    sx, sy, sz = size
+    m = Mesh().box(-sx / 2, -sy / 2, -sz / 2, sx / 2, sy / 2 - 0.1, sz / 2, P.WHITE, sides_factor=(0.92, 0.85, 0.7))
+    along_x = sx > sz
+    length = sx if along_x else sz
+    steps = int(length / 1.1)
+    for i in range(steps):
+        u = -length / 2 + (i + 0.5) * length / steps
+        for side in (-1, 1)[i % 2:]:
+            x, z = (u, side * sz / 2) if along_x else (side * sx / 2, u)
+            m.add(Mesh().blob(rng.uniform(0.4, 0.55), P.WHITE, 0, jitter=0.12, seed=i * 2 + side)
+                  .move(x, rng.uniform(-0.2, sy / 2 - 0.25), z))
+        x, z = (u, 0) if along_x else (0, u)
+        m.add(Mesh().blob(rng.uniform(0.55, 0.65), P.WHITE, 0, jitter=0.12, seed=500 + i).scale(1, 0.6, 1)
+              .move(x, sy / 2 - 0.1, z))
+    m.recolour(varied(seed, 0.1))
+    return m.scale(1 / scale[0], 1 / scale[1], 1 / scale[2])
+
+
+def tree_whole():
+    """ "Tree": a whole tree on its origin, for the woods outside the meadow."""
+    return Mesh().add(Mesh().add(trunk()).scale(0.5, 2, 0.5).move(0, 1, 0)).add(Mesh().add(crown(0)).move(0, 2.5, 0))
+
+
+def outskirts(west, east, south, north):
+    """ "Outskirts": the land beyond the meadow's walls, flat at its origin, in big cells of two greens."""
+    m = Mesh()
+    rng = random.Random(180)
+    cell = 4.0
+    x = west
+    while x < east:
+        z = south
+        while z < north:
+            col = shade((0.3, 0.52, 0.18) if rng.random() < 0.6 else (0.36, 0.58, 0.2), 1 + rng.uniform(-0.05, 0.05))
+            m.quad((x, 0, z), (x, 0, z + cell), (x + cell, 0, z + cell), (x + cell, 0, z), col)
+            z += cell
+        x += cell
+    return m
