@@ -20,6 +20,13 @@ packages=(
   emscripten
   nodejs
   node-acorn  # em++ -O2 runs its JavaScript optimizer, which requires acorn
+  libegl-dev       # drawing offscreen: the EGL and GL ES headers the render layer builds with
+  libgles-dev
+  libegl1          # loaded at run time by gleaner shot and the render tests
+  libgles2
+  libegl-mesa0     # Mesa's EGL, with the surfaceless platform for a machine without a display
+  libgl1-mesa-dri  # Mesa's llvmpipe software rasteriser, for a machine without a GPU
+  libstb-dev       # stb_image_write for PNG frames
 )
 
 is_installed() {

@@ -111,6 +111,14 @@ void FrameRenderer::DrawScene(engine::Engine& engine, const engine::Camera& came
   sky_.Draw(shaders_->Sky(), settings, {eye.Forward(), eye.Right() * (tanHalf * aspect), eye.Up() * tanHalf},
             textures_);
   DrawSurfaces(settings, seen);
+  stats_.drawCalls += particles_.Draw(shaders_->Particle(), engine.GetRenderSettings(),
+                                      {lighting_.viewProjection, eye.Right(), eye.Up()});
+  if (debugDraw_) stats_.drawCalls += debug_.Draw(shaders_->Line(), engine, debugSpheres_, lighting_.viewProjection);
+}
+
+void FrameRenderer::SetDebugDraw(bool on, std::vector<DebugSphere> spheres) {
+  debugDraw_ = on;
+  debugSpheres_ = std::move(spheres);
 }
 
 void FrameRenderer::Upload(std::vector<Batch>& first, std::vector<Batch>& second) {

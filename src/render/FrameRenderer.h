@@ -9,8 +9,10 @@
 #include "render/gl/GpuMesh.h"
 #include "render/gl/ScreenQuad.h"
 #include "render/gl/Texture.h"
+#include "render/scene/DebugDraw.h"
 #include "render/scene/DrawList.h"
 #include "render/scene/FrameLighting.h"
+#include "render/scene/ParticleRenderer.h"
 #include "render/scene/SceneShaders.h"
 #include "render/scene/ShadowMap.h"
 #include "render/scene/SkyRenderer.h"
@@ -39,6 +41,9 @@ class FrameRenderer {
 
   void Draw(engine::Engine& engine, int width, int height);
   const FrameStats& LastStats() const { return stats_; }
+  // Wireframes of the colliders and of the balls given over the frames that
+  // follow, until turned off.
+  void SetDebugDraw(bool on, std::vector<DebugSphere> spheres = {});
 
  private:
   explicit FrameRenderer(std::unique_ptr<SceneShaders> shaders);
@@ -58,6 +63,10 @@ class FrameRenderer {
   ShadowMap shadowMap_;
   SkyRenderer sky_;
   ScreenQuad quad_;
+  ParticleRenderer particles_{quad_};
+  DebugDraw debug_;
+  bool debugDraw_ = false;
+  std::vector<DebugSphere> debugSpheres_;
   InterfaceRenderer interface_;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;

@@ -8,7 +8,8 @@ Joysticks FindJoysticks(engine::Engine& engine) {
   Joysticks sticks;
   for (engine::SceneObject* root : engine.GetScene().Roots()) {
     for (engine::SceneObject* object : engine::SubtreeOf(*root)) {
-      for (engine::VirtualJoystick* stick : object->GetComponents<engine::VirtualJoystick>()) sticks.emplace_back(stick);
+      for (engine::VirtualJoystick* stick : object->GetComponents<engine::VirtualJoystick>())
+        sticks.emplace_back(stick);
     }
   }
   return sticks;

@@ -12,9 +12,8 @@ std::string ProgressLine(engine::Engine& engine, int minutes) {
   if (game == nullptr) return line + "  no game state";
   line += "  gold " + std::to_string(game->Gold()) + "  bag " + std::to_string(game->GetTotalPieceCount()) + "/" +
           std::to_string(game->playerStats.maxBagCapacity) + "  ore " +
-          std::to_string(game->GetPieceCount(game::PieceType::Ore)) + "  speed Lv." +
-          std::to_string(game->speedLevel) + "  bag Lv." + std::to_string(game->bagLevel) + "  weapon " +
-          std::to_string(game->weaponLevel);
+          std::to_string(game->GetPieceCount(game::PieceType::Ore)) + "  speed Lv." + std::to_string(game->speedLevel) +
+          "  bag Lv." + std::to_string(game->bagLevel) + "  weapon " + std::to_string(game->weaponLevel);
   if (const game::NavigationArrow* arrow = game::NavigationArrow::FirstInScene(engine.GetScene())) {
     line += "  checkpoint " + std::to_string(arrow->currentCheckpointIndex) + "/" +
             std::to_string(arrow->checkpoints.size());

@@ -12,6 +12,7 @@
 #include "render/OffscreenRenderer.h"
 #include "render/output/PngEncoder.h"
 #include "runner/Commands.h"
+#include "runner/GameDebugShapes.h"
 #include "runner/HeadlessRun.h"
 #include "runner/ReportFile.h"
 #include "runner/StagePreparation.h"
@@ -98,7 +99,7 @@ int ShotCommand(const ShotRequest& request, std::ostream& out, std::ostream& err
   const std::vector<std::string> files = ShotFileNames(request.outFile, times);
   if (const std::optional<std::string> problem = UsageProblem(request, files)) {
     errors << "gleaner shot: " << *problem << '\n';
-    return kExitUsage;
+    return kExitBroken;
   }
   if (!IsStageFileName(request.stageFile)) {
     errors << request.stageFile << ": a stage file is NAME.json, the name of letters, digits, '_', '-' and '.'\n";
@@ -143,6 +144,7 @@ int ShotCommand(const ShotRequest& request, std::ostream& out, std::ostream& err
     const std::uint64_t frame = engine.GetTime().FrameCount();
     for (std::size_t i = 0; i < times.size(); ++i) {
       if (FrameShowing(times[i]) != frame) continue;
+      if (request.debugDraw) drawing->Renderer().SetDebugDraw(true, GameDebugShapes(engine));
       pictures[i] = render::EncodePng(size.width, size.height, drawing->Draw(engine));
     }
   };

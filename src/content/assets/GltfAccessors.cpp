@@ -72,23 +72,17 @@ Value Load(const std::uint8_t* at) {
 
 float Component(const std::uint8_t* at, int componentType) {
   switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-      return static_cast<float>(*at) / 255.0f;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-      return static_cast<float>(Load<std::uint16_t>(at)) / 65535.0f;
-    default:
-      return Load<float>(at);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return static_cast<float>(*at) / 255.0f;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return static_cast<float>(Load<std::uint16_t>(at)) / 65535.0f;
+    default: return Load<float>(at);
   }
 }
 
 std::uint32_t Index(const std::uint8_t* at, int componentType) {
   switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-      return *at;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-      return Load<std::uint16_t>(at);
-    default:
-      return Load<std::uint32_t>(at);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *at;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Load<std::uint16_t>(at);
+    default: return Load<std::uint32_t>(at);
   }
 }
 

@@ -78,6 +78,11 @@ std::string ViewsOutsideTheirBuffers(const Json& document) {
 // deep that the reader's recursion could run out of stack, and with views
 // inside their buffers.
 std::string JsonProblem(std::string_view text) {
+  // A document takes many times its text's size, as a stage's does.
+  if (text.size() > kLargestStageFile) {
+    return "its JSON is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(kLargestStageFile) +
+           " a model's may have";
+  }
   ErrorList errors("model");
   const std::optional<Json> document = ParseStageText(text, errors);
   if (!errors.Empty()) {
@@ -150,11 +155,11 @@ GltfFile Load(Bytes bytes, FileAccess& access) {
   bool read = false;
   // A forged length can make the reader index an empty list with at().
   try {
-    read = IsBinary(bytes) ? reader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(),
-                                                         static_cast<unsigned>(bytes.size()), "")
-                           : reader.LoadASCIIFromString(&model, &error, &warning,
-                                                        reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<unsigned>(bytes.size()), "");
+    read = IsBinary(bytes)
+               ? reader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(),
+                                             static_cast<unsigned>(bytes.size()), "")
+               : reader.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<unsigned>(bytes.size()), "");
   } catch (const std::exception& thrown) {
     return Refuse(FirstLine(thrown.what()));
   }

@@ -137,7 +137,8 @@ std::string ReadTriangles(const tinygltf::Model& model, const tinygltf::Primitiv
   }
   if (part.indices.size() % 3 != 0) return "its corners are not a whole number of triangles";
   for (std::uint32_t index : part.indices) {
-    if (index >= vertices) return "a triangle names vertex " + std::to_string(index) + " of " + std::to_string(vertices);
+    if (index >= vertices)
+      return "a triangle names vertex " + std::to_string(index) + " of " + std::to_string(vertices);
   }
   // Mirroring turned each triangle over; swapping two corners turns it back.
   for (std::size_t first = 0; first < part.indices.size(); first += 3) {
@@ -204,8 +205,8 @@ std::string Merge(const tinygltf::Model& model, const tinygltf::Mesh& mesh, Mesh
     }
   }
   // All white is the same as none, and costs nothing to draw.
-  const bool plain =
-      std::all_of(data.colors.begin(), data.colors.end(), [](const Color& color) { return color == Color(1, 1, 1, 1); });
+  const bool plain = std::all_of(data.colors.begin(), data.colors.end(),
+                                 [](const Color& color) { return color == Color(1, 1, 1, 1); });
   if (plain) data.colors.clear();
   return "";
 }
@@ -223,8 +224,9 @@ TextureChoice BaseColorTexture(const tinygltf::Model& model, const tinygltf::Mes
     const tinygltf::TextureInfo& info =
         model.materials[static_cast<std::size_t>(primitive.material)].pbrMetallicRoughness.baseColorTexture;
     if (info.index < 0) continue;
-    if (info.texCoord != 0) return {-1, "its base colour texture uses TEXCOORD_" + std::to_string(info.texCoord) +
-                                            "; only TEXCOORD_0 can be read"};
+    if (info.texCoord != 0)
+      return {-1, "its base colour texture uses TEXCOORD_" + std::to_string(info.texCoord) +
+                      "; only TEXCOORD_0 can be read"};
     textures.insert(info.index);
   }
   if (textures.size() > 1) return {-1, "its primitives use different base colour textures; a mesh has one"};
@@ -236,8 +238,7 @@ struct TextureRead {
   std::string problem;
 };
 
-TextureRead ReadTexture(const AssetFolder& folder, const std::string& path, const tinygltf::Model& model,
-                        int texture) {
+TextureRead ReadTexture(const AssetFolder& folder, const std::string& path, const tinygltf::Model& model, int texture) {
   if (static_cast<std::size_t>(texture) >= model.textures.size()) return {nullptr, "it names a texture the file lacks"};
   const int source = model.textures[static_cast<std::size_t>(texture)].source;
   if (source < 0 || static_cast<std::size_t>(source) >= model.images.size()) {

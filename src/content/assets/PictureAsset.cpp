@@ -16,8 +16,8 @@ constexpr int kLargestSide = 8192;
 // so a layout made for one size never gets another.
 void CheckDeclaredSide(const JsonNode& definition, std::string_view key, int declared, int decoded) {
   if (definition.Has(key) && declared != decoded) {
-    definition.Child(key).Error(std::string(key) + " is declared as " + std::to_string(declared) + " but the image's is " +
-                                std::to_string(decoded));
+    definition.Child(key).Error(std::string(key) + " is declared as " + std::to_string(declared) +
+                                " but the image's is " + std::to_string(decoded));
   }
 }
 

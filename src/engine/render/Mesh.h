@@ -16,7 +16,8 @@ namespace engine {
 // What a mesh is made from: one normal and one uv per position, and three
 // indices per triangle. A triangle's front is the side that
 // Cross(b - a, c - a) points to: seen from the front its corners run
-// clockwise on the screen.
+// clockwise on the screen. A uv of (0, 0) is a picture's first pixel, at its
+// top left, and (1, 1) its last, at the bottom right.
 struct MeshData {
   std::string name;
   std::vector<Vector3> positions;

@@ -13,6 +13,7 @@ void ParticleEffect::OnCreate() {
   unbornFraction_ = 0;
   // A copy's particles are its original's, never taken from the budget.
   ages_.clear();
+  bornCount_ = 0;
 }
 
 void ParticleEffect::OnActivate() {
@@ -108,6 +109,7 @@ void ParticleEffect::Bear(double count) {
   // a number, must not reach one.
   const int born = count > 0 ? static_cast<int>(std::min(count, static_cast<double>(room))) : 0;
   ages_.insert(ages_.end(), static_cast<std::size_t>(born), 0.0f);
+  bornCount_ += static_cast<std::uint64_t>(born);
   Budget().Take(born);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "engine/math/Color.h"
@@ -83,6 +84,11 @@ class ParticleEffect
   int ParticleCount() const { return static_cast<int>(ages_.size()); }
   // Seconds into the current cycle.
   float CycleTime() const { return cycleTime_; }
+  // The ages of the particles alive, oldest first, and how many the effect
+  // has borne in all: the i-th alive is the (BornCount() - ParticleCount() +
+  // i)-th born, a number a renderer can scatter it by, the same every frame.
+  const std::deque<float>& Ages() const { return ages_; }
+  std::uint64_t BornCount() const { return bornCount_; }
 
  protected:
   void OnCreate() override;
@@ -105,6 +111,7 @@ class ParticleEffect
   float cycleTime_ = 0;
   float unbornFraction_ = 0;  // of a particle the rate has owed so far
   std::deque<float> ages_;    // oldest first
+  std::uint64_t bornCount_ = 0;
 };
 
 }  // namespace engine

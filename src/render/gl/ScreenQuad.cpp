@@ -10,9 +10,14 @@ ScreenQuad::ScreenQuad() {
   g.GenBuffers(1, &buffer_);
   g.BindBuffer(GL_ARRAY_BUFFER, buffer_);
   g.BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  g.EnableVertexAttribArray(0);
-  g.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  FeedCorners(0);
   g.BindVertexArray(0);
+}
+
+void ScreenQuad::FeedCorners(GLuint location) const {
+  gl().BindBuffer(GL_ARRAY_BUFFER, buffer_);
+  gl().EnableVertexAttribArray(location);
+  gl().VertexAttribPointer(location, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
 
 ScreenQuad::~ScreenQuad() {

@@ -15,6 +15,9 @@ class ScreenQuad {
   ScreenQuad& operator=(const ScreenQuad&) = delete;
 
   void Bind() const;
+  // Feeds the corners to input `location` of the vertex array bound now,
+  // for a caller that adds inputs of its own.
+  void FeedCorners(GLuint location) const;
   void Draw() const;
   // `count` copies, for inputs the caller gives a divisor of 1.
   void DrawInstanced(int count) const;

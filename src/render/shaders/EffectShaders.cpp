@@ -5,7 +5,7 @@ namespace render {
 namespace {
 
 const char* const kParticleVertex = R"(
-layout(location = 0) in vec2 aCorner;         // -1..1
+layout(location = 0) in vec2 aQuadCorner;     // 0..1
 layout(location = 1) in vec4 aCentreAndSize;  // world centre, size in metres
 layout(location = 2) in vec4 aParticleColor;  // sRGB, alpha
 
@@ -17,8 +17,9 @@ out vec2 vCorner;
 out vec4 vColor;
 
 void main() {
-  vec3 world = aCentreAndSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aCentreAndSize.w * 0.5;
-  vCorner = aCorner;
+  vec2 corner = aQuadCorner * 2.0 - 1.0;
+  vec3 world = aCentreAndSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * aCentreAndSize.w * 0.5;
+  vCorner = corner;
   vColor = vec4(SrgbToLinear(aParticleColor.rgb), aParticleColor.a);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }

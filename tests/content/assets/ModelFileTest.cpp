@@ -18,9 +18,7 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-std::filesystem::path Fixtures() {
-  return std::filesystem::path(__FILE__).parent_path() / "fixtures";
-}
+std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
 
 std::vector<std::uint8_t> Pixel(const engine::Picture& picture, int x, int y) {
   const auto at = picture.pixels->begin() + (y * picture.width + x) * 4;
@@ -110,8 +108,8 @@ TEST(ModelFileTest, PicturesAreDecodedToRgbaWithTheFirstRowAtTheTop) {
   const DecodedImage image = ReadImageFile(Fixtures() / "checker.png");
   ASSERT_NE(image.pixels, nullptr) << image.problem;
   EXPECT_EQ(image.width, 2);
-  EXPECT_EQ(*image.pixels, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255,
-                                                       128}));
+  EXPECT_EQ(*image.pixels,
+            (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}));
 }
 
 // Every broken file is refused at the asset's key, and the asset left out.
@@ -129,6 +127,10 @@ TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
        "primitive 1 of mesh \"Trunk\": it is drawn in mode 0; only triangles (mode 4) can be read"},
       {R"({"meshes": {"m": {"file": "bad/past-end.gltf", "mesh": "Trunk"}}})", "/assets/meshes/m/file",
        "POSITION: accessor 0 reaches past the end of its buffer view"},
+      {R"({"meshes": {"m": {"file": "bad/many-elements.gltf", "mesh": "Trunk"}}})", "/assets/meshes/m/file",
+       "POSITION: accessor 0 holds 400000 elements, more than the 393216 a mesh may have"},
+      {R"({"meshes": {"m": {"file": "bad/signed-colours.gltf", "mesh": "Trunk"}}})", "/assets/meshes/m/file",
+       "COLOR_0: accessor 2 is stored in a way it may not be"},
       {R"({"meshes": {"m": {"file": "bad/no-accessor.gltf", "mesh": "Trunk"}}})", "/assets/meshes/m/file",
        "primitive indices accessor out of bounds"},
       {R"({"meshes": {"m": {"file": "bad/view-past-buffer.gltf", "mesh": "Trunk"}}})", "/assets/meshes/m/file",
@@ -160,6 +162,22 @@ TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
     testing::ExpectFirstProblem(parsed, c);
     EXPECT_TRUE(library.meshes.empty() && library.pictures.empty());
   }
+}
+
+TEST(ModelFileTest, AMeshOfTooManyVerticesIsRefused) {
+  testing::TemporaryFolder stage;
+  const std::size_t vertices = kMostModelVertices + 3;
+  testing::WriteFile(stage, "big.bin", std::string(vertices * 12, '\0'));
+  testing::WriteFile(stage, "big.gltf",
+                     R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "big.bin", "byteLength": )" +
+                         std::to_string(vertices * 12) + R"(}], "bufferViews": [{"buffer": 0, "byteLength": )" +
+                         std::to_string(vertices * 12) +
+                         R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3",
+      "count": )" + std::to_string(vertices) +
+                         R"(}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}]})");
+  const GltfMesh read = ReadGltfMesh(AssetFolder(stage.Path()), "big.gltf", std::nullopt);
+  EXPECT_EQ(read.mesh, nullptr);
+  EXPECT_EQ(read.problem, "primitive 0 of mesh \"\": the mesh has 65539 vertices, more than the 65536 a mesh may have");
 }
 
 TEST(ModelFileTest, AStageDeclaresModelAndPictureFiles) {
