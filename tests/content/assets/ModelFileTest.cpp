@@ -112,6 +112,17 @@ TEST(ModelFileTest, PicturesAreDecodedToRgbaWithTheFirstRowAtTheTop) {
             (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}));
 }
 
+TEST(ModelFileTest, AJpegIsDecodedToo) {
+  const DecodedImage image = ReadImageFile(Fixtures() / "grey.jpg");
+  ASSERT_NE(image.pixels, nullptr) << image.problem;
+  EXPECT_EQ(image.width, 8);
+  EXPECT_EQ(image.height, 8);
+  for (std::size_t at = 0; at < image.pixels->size(); at += 4) {
+    EXPECT_NEAR((*image.pixels)[at], 192, 1);
+    EXPECT_EQ((*image.pixels)[at + 3], 255);
+  }
+}
+
 // Every broken file is refused at the asset's key, and the asset left out.
 TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
   const testing::ProblemCase cases[] = {
