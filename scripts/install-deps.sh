@@ -17,6 +17,7 @@ packages=(
   libcli11-dev  # the gleaner command line
   libtinygltf-dev  # model files
   libstb-dev       # pictures in PNG and JPEG
+  fonts-dejavu-core  # the interface's font
   emscripten
   nodejs
   node-acorn  # em++ -O2 runs its JavaScript optimizer, which requires acorn

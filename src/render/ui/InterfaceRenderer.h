@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "render/gl/ScreenQuad.h"
 #include "render/gl/Texture.h"
@@ -26,6 +28,10 @@ class InterfaceRenderer {
   InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
 
   void Draw(const InterfaceFrame& frame);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace render
