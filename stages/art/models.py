@@ -370,11 +370,13 @@ def moneybag():
 
 
 def chest():
-    """ "Chest": body from the hinge line (z 0, the back) forward 0.7, 0.5 high; "Lid": hinged at its origin."""
+    """ "Chest": body from the hinge line (z 0) forward 0.7, 0.5 high; "Lid": hinged at its origin. The game
+    opens the lid by turning it -110 degrees about x, which swings it over the hinge toward the camera, so the
+    hinge and the lock face the camera and the open chest shows its gold over the hanging lid."""
     body = Mesh().box(-0.55, 0, 0, 0.55, 0.5, 0.7, P.WOOD, top_rgb=P.WOOD_DARK)
     for x in (-0.45, 0.45):
         body.box(x - 0.05, -0.01, -0.02, x + 0.05, 0.51, 0.72, P.GOLD_DARK)
-    body.box(-0.1, 0.3, 0.7, 0.1, 0.46, 0.76, P.GOLD)                                # lock plate
+    body.box(-0.1, 0.28, -0.06, 0.1, 0.46, 0.0, P.GOLD)                              # lock plate
     body.add(Mesh().blob(0.2, P.GOLD_LIGHT, 0, seed=110).scale(1.6, 0.4, 1).move(0, 0.45, 0.35))  # treasure
     lid = Mesh()
     # A rounded lid: five flat slats over the arc from back to front.
@@ -389,7 +391,7 @@ def chest():
     lid.quad((-0.56, 0, 0), (0.56, 0, 0), (0.56, 0, 0.7), (-0.56, 0, 0.7), P.WOOD_DARK)
     for x in (-0.45, 0.45):
         lid.box(x - 0.05, 0, 0.32, x + 0.05, 0.24, 0.38, P.GOLD_DARK)
-    lid.box(-0.08, -0.08, 0.68, 0.08, 0.08, 0.74, P.GOLD)
+    lid.box(-0.08, 0.0, -0.05, 0.08, 0.1, 0.01, P.GOLD)
     body.recolour(varied(111, 0.04))
     lid.recolour(varied(112, 0.04))
     return {"Chest": body, "Lid": lid}
