@@ -9,7 +9,7 @@ import math
 import random
 
 import palette as P
-from mesh import Mesh, shade
+from mesh import Mesh, cross, shade, sub
 
 
 def varied(seed, amount=0.08):
@@ -272,8 +272,8 @@ def pieces():
             a, b, c = outline[0], outline[j], outline[j + 1]
             blade.tri((a[0], 0, a[1]), (c[0], 0.02, c[1]), (b[0], 0.02, b[1]), col)
             blade.tri((a[0], 0, a[1]), (b[0], 0.02, b[1]), (c[0], 0.02, c[1]), shade(col, 0.8))
-        leaf.add(blade.turn("x", -25).turn("y", turn))
-    leaf.add(Mesh().blob(0.035, P.BARK, 0))
+        leaf.add(blade.turn("x", -15).turn("y", turn))
+    leaf.add(Mesh().blob(0.03, P.LEAF_DARK, 0))
     leaf.move(0, -0.05, 0).scale(2.2)
     log = Mesh().prism(7, 0.12, 0.12, -0.2, 0.2, P.WOOD, top_rgb=P.WOOD_LIGHT).turn("z", 90)
     log.add(Mesh().prism(7, 0.055, 0.055, 0.2, 0.202, P.WOOD_DARK, bottom=False).turn("z", 90))
@@ -530,6 +530,24 @@ def ground(width, south, north, rivers, lanes):
             u0, u1 = x0 / full_w, x1 / full_w
             w0, w1 = (z0 - middle) / full_l, (z1 - middle) / full_l
             m.quad((u0, 0.5, w0), (u0, 0.5, w1), (u1, 0.5, w1), (u1, 0.5, w0), col)
+    # Flat sprigs and daisies painted on the mown ground, so open ground never reads as one colour.
+    for i in range(2600):
+        x, z = rng.uniform(-full_w / 2 + 0.5, full_w / 2 - 0.5), rng.uniform(south - 0.5, north + 0.5)
+        if any(near - 0.8 < z < far + 0.8 for near, far in rivers):
+            continue
+        daisy = rng.random() < 0.12
+        col = (P.WHITE if rng.random() < 0.7 else P.GOLD_LIGHT) if daisy else \
+            shade(colour(x, z), rng.choice((0.88, 1.12, 1.16, 1.2)))
+        size = 0.09 if daisy else rng.uniform(0.14, 0.26)
+        for k in range(5 if daisy else 3):
+            a = math.radians(rng.uniform(0, 360) if not daisy else 72 * k)
+            tip = (x + size * math.cos(a), z + size * math.sin(a))
+            width = 0.045 if daisy else 0.06
+            side_a = (x + width * math.cos(a + 1.6), z + width * math.sin(a + 1.6))
+            side_b = (x + width * math.cos(a - 1.6), z + width * math.sin(a - 1.6))
+            pts = [(px / full_w, 0.5 + 0.004, (pz - middle) / full_l) for px, pz in (side_a, tip, side_b)]
+            up = cross(sub(pts[1], pts[0]), sub(pts[2], pts[0]))[1] > 0
+            m.tri(pts[0], pts[1], pts[2], col) if up else m.tri(pts[0], pts[2], pts[1], col)
     side = P.DIRT_DARK
     m.quad((-0.5, -0.5, -0.5), (-0.5, 0.5, -0.5), (0.5, 0.5, -0.5), (0.5, -0.5, -0.5), side)
     m.quad((0.5, -0.5, 0.5), (0.5, 0.5, 0.5), (-0.5, 0.5, 0.5), (-0.5, -0.5, 0.5), side)
