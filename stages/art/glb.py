@@ -5,7 +5,7 @@ forward); glTF's is right-handed with the same y and z, so x is mirrored on
 the way out and each triangle's corners reversed, which keeps its front.
 
 Each mesh is one primitive of triangles with POSITION, NORMAL (flat, per
-facet) and COLOR_0 (linear RGBA floats); a mesh whose triangles carry blade
+facet) and COLOR_0 (linear RGBA bytes, normalised); a mesh whose triangles carry blade
 heights also has TEXCOORD_0 with the height (0 root, 1 tip) as v. One node per
 mesh, all in one scene, so any viewer shows the whole file.
 """
@@ -15,7 +15,7 @@ import struct
 
 from mesh import cross, normalised, sub
 
-FLOAT, UINT16, UINT32 = 5126, 5123, 5125
+FLOAT, UBYTE, UINT16, UINT32 = 5126, 5121, 5123, 5125
 ARRAY_BUFFER, ELEMENT_ARRAY_BUFFER = 34962, 34963
 
 
@@ -32,15 +32,17 @@ class _Buffer:
         self.data = bytearray()
         self.views, self.accessors = [], []
 
-    def accessor(self, values, kind, component, target, minmax=False):
+    def accessor(self, values, kind, component, target, minmax=False, normalized=False):
         width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}[kind]
-        code = {FLOAT: "f", UINT16: "H", UINT32: "I"}[component]
+        code = {FLOAT: "f", UBYTE: "B", UINT16: "H", UINT32: "I"}[component]
         flat = [v for item in values for v in (item if width > 1 else (item,))]
         raw = struct.pack(f"<{len(flat)}{code}", *flat)
         offset = len(self.data)
         self.data += _pad(raw)
         self.views.append({"buffer": 0, "byteOffset": offset, "byteLength": len(raw), "target": target})
         acc = {"bufferView": len(self.views) - 1, "componentType": component, "count": len(values), "type": kind}
+        if normalized:
+            acc["normalized"] = True
         if minmax:
             acc["min"] = [min(v[i] for v in values) for i in range(width)]
             acc["max"] = [max(v[i] for v in values) for i in range(width)]
@@ -64,7 +66,8 @@ def write(path, meshes):
         for a, b, c, rgb, heights in mesh.triangles:
             n = normalised(cross(sub(b, a), sub(c, a)))
             n = (_f32(-n[0]), _f32(n[1]), _f32(n[2]))
-            lin = tuple(_f32(srgb_to_linear(x)) for x in rgb) + (1.0,)
+            # Linear, in bytes: a facet's colour needs no finer steps.
+            lin = tuple(round(255 * srgb_to_linear(x)) for x in rgb) + (255,)
             for i, p in ((0, a), (2, c), (1, b)):
                 pos = (_f32(-p[0]), _f32(p[1]), _f32(p[2]))
                 uv = (0.5, _f32(1.0 - (heights[i] if heights else 0.0))) if with_heights else None
@@ -84,7 +87,7 @@ def write(path, meshes):
             raise ValueError(f"{path}: mesh {name} is empty")
         attributes = {"POSITION": buf.accessor(positions, "VEC3", FLOAT, ARRAY_BUFFER, minmax=True),
                       "NORMAL": buf.accessor(normals, "VEC3", FLOAT, ARRAY_BUFFER),
-                      "COLOR_0": buf.accessor(colours, "VEC4", FLOAT, ARRAY_BUFFER)}
+                      "COLOR_0": buf.accessor(colours, "VEC4", UBYTE, ARRAY_BUFFER, normalized=True)}
         if with_heights:
             attributes["TEXCOORD_0"] = buf.accessor(uvs, "VEC2", FLOAT, ARRAY_BUFFER)
         index_type = UINT16 if count <= 65535 else UINT32
@@ -124,7 +127,7 @@ def read(path):
         acc = doc["accessors"][index]
         view = doc["bufferViews"][acc["bufferView"]]
         width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}[acc["type"]]
-        code = {FLOAT: "f", UINT16: "H", UINT32: "I"}[acc["componentType"]]
+        code = {FLOAT: "f", UBYTE: "B", UINT16: "H", UINT32: "I"}[acc["componentType"]]
         size = struct.calcsize(code) * width * acc["count"]
         if view["byteOffset"] % 4 or size > view["byteLength"] or view["byteOffset"] + size > len(blob):
             raise ValueError(f"{path}: accessor {index} runs out of its view")
