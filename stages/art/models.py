@@ -349,6 +349,14 @@ def altar():
     m.prism(8, 0.72, 0.66, 0.25, 0.55, P.STONE, top_rgb=P.STONE_LIGHT, phase=math.pi / 8)
     m.prism(8, 0.5, 0.5, 0.55, 0.95, P.STONE_DARK, phase=math.pi / 8)
     m.prism(8, 0.62, 0.55, 0.95, 1.05, P.GOLD, top_rgb=P.STONE_LIGHT, phase=math.pi / 8)
+    m.prism(8, 0.42, 0.4, 1.05, 1.08, P.GOLD_DARK, top_rgb=P.ORE_LIGHT, phase=math.pi / 8)   # the glowing seat
+    for i in range(8):  # gold studs round the top
+        a = math.pi / 8 + math.pi * i / 4
+        m.add(Mesh().blob(0.05, P.GOLD, 0).move(0.5 * math.cos(a), 1.07, 0.5 * math.sin(a)))
+    for i in range(8):  # moss on the foot
+        a = math.pi * i / 4
+        m.add(Mesh().blob(0.16, P.MOSS, 0, jitter=0.2, seed=200 + i).scale(1, 0.5, 1)
+              .move(0.95 * math.cos(a), 0.1, 0.95 * math.sin(a)))
     for i in range(4):
         a = 90 * i + 45
         m.add(crystal(0.45, 0.07).turn("z", 20).turn("y", a).move(0.8 * math.cos(math.radians(a)), 0.2,
