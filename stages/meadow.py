@@ -19,7 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import meadow_look as look  # noqa: E402
-from meadow_look import looks  # noqa: E402
+from meadow_look import looks, palette  # noqa: E402
 
 HALF_WIDTH = 15.0              # every field runs from x = -15 to 15
 FIELDS = ((-15.0, 5.0), (8.0, 28.0), (31.0, 51.0), (54.0, 74.0))  # z from, to
@@ -145,7 +145,7 @@ def ore_rock(name, x, z):
         "children": [{"name": "Mesh", "id": f"{key}-mesh", "components": looks("painted", "rock")},
                      box("Core", (0, 0.5, 0), (0.8, 1, 0.8)),
                      {"name": "Glow", "id": f"{key}-glow", "components": [
-                         {"type": "ParticleEffect", "looping": True, "playOnActivate": False}]}]}
+                         dict(look.tint_effect(palette.ORE_LIGHT, 0.3), looping=True, playOnActivate=False)]}]}
 
 
 def block(name, x, z, health):
@@ -182,8 +182,9 @@ def selling_zone(name, ident, at, locked):
             + looks("sellZone", "zonePad"),
             "children": [look.part("Stall", "stall", (-2.6, 0, 0)),
                          marker("Point", f"{key}-point", (0, 0, 1.2)),
-                         marker("Fire", f"{key}-fire", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
-                         marker("Ignition", f"{key}-ignition", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
+                         marker("Fire", f"{key}-fire", (0, 0.5, 1.2), components=[look.tint_effect((1, 0.55, 0.15), 0.4)]),
+                         marker("Ignition", f"{key}-ignition", (0, 0.5, 1.2),
+                                components=[look.tint_effect(palette.GOLD_LIGHT, 0.3)]),
                          look.sign(f"{key}-sign", f"{key}-count", "Block")]}
 
 
@@ -209,7 +210,7 @@ def weapon_altar(number, at):
         {"type": "WeaponJedanTrigger", "weaponNum": number, "Effect": f"#{key}-effect", "Weapon": f"#{key}-weapon",
          "JedanUI": f"#{key}-sign", "requiredGems": ALTAR_ORE[number - 1], "gemCountText": f"#{key}-count",
          "gemEffectPrefab": "#gem", "gemTargetPoint": f"#{key}-target"}] + looks("painted", "altar"),
-        "children": [marker("Effect", f"{key}-effect", (0, 1, 0), components=[{"type": "ParticleEffect"}]),
+        "children": [marker("Effect", f"{key}-effect", (0, 1, 0), components=[look.tint_effect(palette.ORE_LIGHT, 0.3)]),
                      marker("Target", f"{key}-target", (0, 1.2, 0)),
                      {"name": "Turntable", "position": [0, 1.4, 0], "components": [
                          {"type": "RotateItem", "model": f"#{key}-weapon"}],
@@ -232,7 +233,8 @@ def bridge(index, near, far):
          "requiredType": kind, "requiredAmount": amount, "woodEffectPrefab": "#woodToken",
          "blockEffectPrefab": "#leafToken", "countText": f"#{key}-count", "ZoneUi": f"#{key}-pad",
          "Lock1": f"#{key}-lock", "Lock2": f"#{key}-chain", "buildPopEffectPrefab": "#pop"}],
-        "children": [marker("Build Effect", f"{key}-effect", (0, 0.5, 2.5), components=[{"type": "ParticleEffect"}]),
+        "children": [marker("Build Effect", f"{key}-effect", (0, 0.5, 2.5),
+                            components=[look.tint_effect(palette.WOOD_LIGHT, 0.4)]),
                      marker("Target", f"{key}-target", (0, 0.5, 2.2)),
                      {"name": "Pad", "id": f"{key}-pad", "components": looks("bridgeZone", "zonePad")},
                      look.sign(f"{key}-sign", f"{key}-count", kind)]}
@@ -259,7 +261,7 @@ def key_altar(at):
     return {"name": "Key Altar", "position": list(at), "components": [
         trigger(ALTAR), {"type": "KeyJedanTrigger", "weaponNum": 4, "Effect": "#keyEffect", "Key": "#altarKey"}]
         + looks("painted", "altar"),
-        "children": [marker("Effect", "keyEffect", (0, 1, 0), components=[{"type": "ParticleEffect"}]),
+        "children": [marker("Effect", "keyEffect", (0, 1, 0), components=[look.tint_effect(palette.GOLD_LIGHT, 0.3)]),
                      {"name": "Turntable", "position": [0, 1.4, 0], "components": [
                          {"type": "RotateItem", "model": "#altarKey"}],
                       "children": [{"name": "Key", "id": "altarKey", "components": looks("painted", "key")}]}]}

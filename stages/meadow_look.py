@@ -304,6 +304,11 @@ def burst(rgba, count=24, looping=False):
             "startSize": 0.15, "startColor": list(rgba), "gravity": -2, "shapeRadius": 0.4}
 
 
+def tint_effect(rgb, size, speed=1.5):
+    """A particle effect of the engine's timing (so what it plays and when stay as they were), in a colour."""
+    return {"type": "ParticleEffect", "startColor": list(rgb) + [1], "startSize": size, "startSpeed": speed}
+
+
 TEMPLATES = [
     piece("Leaf Piece", "leafPiece", "Block", "piece", "painted"),
     piece("Wood Piece", "woodPiece", "Wood", "log", "painted"),

@@ -128,9 +128,9 @@ def tuft(kind, level):
             joints = 3
             for j in range(joints):
                 y0, y1 = h * j / joints, h * (j + 1) / joints
-                stem.prism(4, 0.05 - 0.007 * j, 0.045 - 0.007 * j, y0, y1 - 0.03, (1.0, 0.74, 0.42), bottom=False,
+                stem.prism(5, 0.07 - 0.008 * j, 0.062 - 0.008 * j, y0, y1 - 0.03, (1.0, 0.9, 0.68), bottom=False,
                            top=False)
-                stem.prism(4, 0.058 - 0.007 * j, 0.05 - 0.007 * j, y1 - 0.03, y1, (0.45, 0.26, 0.12), bottom=False)
+                stem.prism(5, 0.08 - 0.008 * j, 0.07 - 0.008 * j, y1 - 0.03, y1, (0.62, 0.4, 0.2), bottom=False)
             stem.turn("z", rng.uniform(-8, 8)).turn("x", rng.uniform(-8, 8)).move(x, 0, z)
             m.add(stem)
             m.blade((x, h * 0.55, z), 0.2, h * 0.45, 0.1, white, turn=math.degrees(a) + 90, bend=0.8, segments=2)
