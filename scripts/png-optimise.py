@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Rewrites PNG files losslessly smaller: every row takes the filter that
-packs best, the whole image compressed at zlib level 9. Takes 8-bit RGB or
-RGBA, not interlaced. Standard library only.
+"""Rewrites PNG files losslessly smaller: an alpha channel that is opaque
+everywhere is dropped, every row takes the filter that packs best, and the
+whole image is compressed at zlib level 9. Takes 8-bit RGB or RGBA, not
+interlaced. Standard library only.
 
 python3 scripts/png-optimise.py FILE.png...
 """
@@ -83,6 +84,11 @@ def optimise(path):
         raise SystemExit(f"{path}: only 8-bit RGB or RGBA, not interlaced")
     bpp = 3 if colour == 2 else 4
     rows = unfilter(zlib.decompress(idat), width, height, bpp)
+    if bpp == 4 and all(row[3::4] == b"\xff" * width for row in rows):
+        for row in rows:
+            del row[3::4]
+        bpp, colour = 3, 2
+        header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0)
     packed, prev = bytearray(), bytearray(width * bpp)
     for row in rows:
         kind, best = min(((k, filtered(row, prev, bpp, k)) for k in range(5)), key=lambda pair: cost(pair[1]))

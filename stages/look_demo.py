@@ -5,8 +5,9 @@ interface, a selling zone, an upgrade zone, an ore rock, a tuft of each kind,
 a chest, a buff, the key's altar and a checkpoint. It also checks that the interface's always-shown elements
 do not overlap on a 1080 x 1920 screen.
 
-python3 stages/look_demo.py [OUT.json]   (default: /tmp/look_demo.json), then
-gleaner check OUT.json and gleaner sim OUT.json --seconds 10 --summary.
+python3 stages/look_demo.py [OUT.json]   (default: stages/look_demo.json, beside
+the models and pictures it names, and left out of git), then gleaner check
+OUT.json and gleaner sim OUT.json --seconds 10 --summary.
 """
 import json
 import sys
@@ -106,7 +107,7 @@ def layout_problems(root):
 
 
 if __name__ == "__main__":
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else "/tmp/look_demo.json")
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("look_demo.json")
     out.write_text(json.dumps(STAGE, indent=1) + "\n", encoding="utf-8")
     for problem in layout_problems(look.canvas([f"oreCooldown{i}" for i in range(12)])):
         print(problem)
