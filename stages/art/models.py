@@ -627,9 +627,11 @@ def scenery():
 
 def hedge_wall(size, scale, seed):
     """A hedge of `size` (x, y, z metres) in the unit box its object scales by `scale`, so its leafy bumps
-    come out round on the stretched wall."""
+    come out round on the stretched wall. It stands lower than the wall's collider (which nothing can climb
+    anyway), so the hedge across the bottom of the screen hides less."""
     rng = random.Random(seed)
     sx, sy, sz = size
+    sy *= 0.6
     m = Mesh().box(-sx / 2, -sy / 2, -sz / 2, sx / 2, sy / 2 - 0.1, sz / 2, P.WHITE, sides_factor=(0.92, 0.85, 0.7))
     along_x = sx > sz
     length = sx if along_x else sz
@@ -644,7 +646,7 @@ def hedge_wall(size, scale, seed):
         m.add(Mesh().blob(rng.uniform(0.55, 0.65), P.WHITE, 0, jitter=0.12, seed=500 + i).scale(1, 0.6, 1)
               .move(x, sy / 2 - 0.1, z))
     m.recolour(varied(seed, 0.1))
-    return m.scale(1 / scale[0], 1 / scale[1], 1 / scale[2])
+    return m.move(0, (sy - size[1]) / 2, 0).scale(1 / scale[0], 1 / scale[1], 1 / scale[2])
 
 
 def tree_whole():
