@@ -261,8 +261,8 @@ SETTINGS = {
     "ground": 0,
     "sky": "Sky",
     # Midday: a high, warm sun from the front right, so shadows fall back and to the left of what casts them.
-    "ambientLight": [0.58, 0.64, 0.72, 1],
-    "light": {"direction": [-0.35, -1, 0.45], "color": [1, 0.96, 0.88, 1], "intensity": 1.15},
+    "ambientLight": [0.5, 0.56, 0.66, 1],
+    "light": {"direction": [-0.35, -1, 0.45], "color": [1, 0.95, 0.85, 1], "intensity": 1.05},
     "fog": {"mode": "Linear", "color": list(palette.SKY_HORIZON) + [1], "start": 30, "end": 120},
 }
 
