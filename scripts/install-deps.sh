@@ -16,7 +16,7 @@ packages=(
   nlohmann-json3-dev
   libcli11-dev  # the gleaner command line
   libtinygltf-dev  # model files
-  libstb-dev       # pictures in PNG and JPEG
+  libstb-dev       # pictures in PNG and JPEG, and writing PNG frames
   fonts-dejavu-core  # the interface's font
   emscripten
   nodejs
@@ -27,7 +27,6 @@ packages=(
   libgles2
   libegl-mesa0     # Mesa's EGL, with the surfaceless platform for a machine without a display
   libgl1-mesa-dri  # Mesa's llvmpipe software rasteriser, for a machine without a GPU
-  libstb-dev       # stb_image_write for PNG frames
 )
 
 is_installed() {

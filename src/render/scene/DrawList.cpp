@@ -80,6 +80,21 @@ void SortBlended(std::vector<Batch>& batches, const engine::Vector3& eye) {
   std::stable_sort(firstBlended, batches.end(), [](const Batch& a, const Batch& b) { return a.farthest > b.farthest; });
 }
 
+// What renderers must share to be drawn together. Colours travel with each
+// instance, so materials that differ only in colour share a draw; a
+// texture, and water's own settings, are the material's.
+using BatchKey = std::tuple<SurfaceKind, const engine::Mesh*, bool, const void*, std::array<float, 4>>;
+
+BatchKey KeyOf(const DrawnRenderer& renderer) {
+  const engine::Material* material = renderer.material.get();
+  if (renderer.kind == SurfaceKind::Water || material == nullptr) {
+    return {renderer.kind, renderer.mesh.get(), renderer.blended, material, {}};
+  }
+  const engine::TextureSlot main = material->GetTexture("_MainTex");
+  return {renderer.kind, renderer.mesh.get(), renderer.blended, main.picture.get(),
+          {main.offset.x, main.offset.y, main.scale.x, main.scale.y}};
+}
+
 }  // namespace
 
 std::vector<DrawnRenderer> CollectRenderers(engine::RenderSettings& settings) {
@@ -108,12 +123,11 @@ std::vector<DrawnRenderer> CollectRenderers(engine::RenderSettings& settings) {
 
 std::vector<Batch> Batches(const std::vector<DrawnRenderer>& renderers,
                            const std::function<bool(const DrawnRenderer&)>& keep, const engine::Vector3& eye) {
-  using Key = std::tuple<SurfaceKind, const engine::Material*, const engine::Mesh*, bool>;
-  std::map<Key, std::size_t> indexOf;
+  std::map<BatchKey, std::size_t> indexOf;
   std::vector<Batch> batches;
   for (const DrawnRenderer& renderer : renderers) {
     if (!keep(renderer)) continue;
-    const Key key{renderer.kind, renderer.material.get(), renderer.mesh.get(), renderer.blended};
+    const BatchKey key = KeyOf(renderer);
     const auto [found, added] = indexOf.try_emplace(key, batches.size());
     if (added) batches.push_back({renderer.kind, renderer.material, renderer.mesh, renderer.blended, {}});
     batches[found->second].instances.push_back(renderer.instance);

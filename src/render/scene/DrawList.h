@@ -26,8 +26,8 @@ struct DrawnRenderer {
   InstanceData instance;
 };
 
-// The renderers that share a shader, material and mesh, drawn with one
-// instanced call.
+// The renderers that share a shader, a mesh and a texture (for water, a
+// material), drawn with one instanced call; `material` is the first one's.
 struct Batch {
   SurfaceKind kind;
   std::shared_ptr<engine::Material> material;

@@ -171,9 +171,17 @@ class Builder {
     if (!(color.a > 0)) return;
     const std::vector<Vector2> shape = FilledShape(image, rect);
     if (shape.empty()) return;
+    if (image.picture == nullptr) {
+      const Vector2 half = rect.Size() * 0.5f;
+      const std::size_t first = Open(InterfaceInk::Panel, 0);
+      // Its uv is the offset from its centre: min is the top left.
+      EmitFan(placement, shape, rect, InterfaceInk::Panel, color, half, {{-half.x, half.y}, {half.x, -half.y}});
+      Close(image.Object(), InterfaceInk::Panel, first);
+      return;
+    }
     const AtlasSpot spot = pictures_.Place(image.picture);
     const std::size_t first = Open(InterfaceInk::Picture, spot.page);
-    EmitFan(placement, shape, rect, spot.uv, color, InterfaceInk::Picture);
+    EmitFan(placement, shape, rect, InterfaceInk::Picture, color, {}, spot.uv);
     Close(image.Object(), InterfaceInk::Picture, first);
   }
 
@@ -184,8 +192,8 @@ class Builder {
     const std::size_t first = Open(InterfaceInk::Letter, 0);
     for (const PlacedGlyph& glyph : block.glyphs) {
       const PixelRect& r = glyph.rect;
-      EmitFan(placement, {r.min, {r.min.x, r.max.y}, r.max, {r.max.x, r.min.y}}, r, glyph.uv, color,
-              InterfaceInk::Letter);
+      EmitFan(placement, {r.min, {r.min.x, r.max.y}, r.max, {r.max.x, r.min.y}}, r, InterfaceInk::Letter, color, {},
+              glyph.uv);
     }
     Close(label.Object(), InterfaceInk::Letter, first);
   }
@@ -209,13 +217,14 @@ class Builder {
     return {uv.min.x + (uv.max.x - uv.min.x) * across, uv.max.y - (uv.max.y - uv.min.y) * up};
   }
 
-  void EmitFan(const Placement& placement, const std::vector<Vector2>& fan, const PixelRect& rect,
-               const PixelRect& uv, const Color& color, InterfaceInk ink) {
+  // The fan's points lie in `rect`, whose corners the uv rect's match.
+  void EmitFan(const Placement& placement, const std::vector<Vector2>& fan, const PixelRect& rect, InterfaceInk ink,
+               const Color& color, const Vector2& halfSize, const PixelRect& uv) {
     std::vector<InterfaceVertex> corners;
     for (const Vector2& point : fan) {
       const std::optional<Vector2> at = placement(point);
       if (!at) return;
-      corners.push_back({*at, UvAt(point, rect, uv), color, static_cast<float>(ink)});
+      corners.push_back({*at, UvAt(point, rect, uv), color, static_cast<float>(ink), halfSize});
     }
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
       list_.vertices.insert(list_.vertices.end(), {corners[0], corners[i], corners[i + 1]});

@@ -16,17 +16,21 @@ namespace render {
 class FontAtlas;
 class PictureAtlas;
 
-// How a vertex's texel is read: a picture's colour, or a letter's distance
-// from the font atlas (drawn with an outline).
-enum class InterfaceInk : int { Picture = 0, Letter = 1 };
+// How a vertex's colour is made: from a picture, from a letter's distance
+// in the font atlas (drawn with an outline), or as a plain panel with
+// rounded corners (an image with no picture).
+enum class InterfaceInk : int { Picture = 0, Letter = 1, Panel = 2 };
 
-// Viewport pixels from the bottom left; uv in the atlas the ink reads,
-// from its top left; colour as shown, not premultiplied.
+// Viewport pixels from the bottom left; colour as shown, not premultiplied.
+// For pictures and letters uv is in the atlas the ink reads, from its top
+// left; for a panel it is the point's offset from the panel's centre and
+// `halfSize` the panel's, in its element's own pixels.
 struct InterfaceVertex {
   engine::Vector2 position;
   engine::Vector2 uv;
   engine::Color color;
   float ink = 0;
+  engine::Vector2 halfSize;
 };
 
 // A run of triangles drawn from one picture page (letters read the font
@@ -61,7 +65,8 @@ struct InterfaceDrawList {
 // camera (none without one) and an element reaching behind it is left out.
 // A held virtual joystick draws around its press point, and one not held
 // draws nothing; a pressed button darkens and one that cannot be used is
-// greyed. Pictures are packed into the atlas as they are first drawn.
+// greyed. Pictures are packed into the atlas as they are first drawn; an
+// image without one is a panel.
 InterfaceDrawList BuildInterfaceDrawList(engine::Engine& engine, const engine::Vector2& viewport,
                                          const FontAtlas& font, PictureAtlas& pictures);
 

@@ -18,9 +18,12 @@ namespace {
 
 // Every letter gets a dark rim and a soft shadow below it, so text reads
 // over grass and sky alike; in base-size pixels of the font atlas.
-constexpr float kOutlinePixels = 3.2f;
+constexpr float kOutlinePixels = 4;
 constexpr float kShadowDropPixels = 3;
 constexpr engine::Color kOutlineColor{0.06f, 0.07f, 0.1f, 0.9f};
+// Corners of plain panels, bars and buttons, in their own pixels; a bar
+// thinner than twice this is rounded into a pill.
+constexpr float kPanelRadius = 22;
 
 std::unique_ptr<Texture> FontTexture(const FontAtlas& atlas) {
   std::vector<std::uint8_t> rgba(atlas.Texels().size() * 4);
@@ -49,6 +52,7 @@ struct InterfaceRenderer::Parts {
     attribute(1, 2, offsetof(InterfaceVertex, uv));
     attribute(2, 4, offsetof(InterfaceVertex, color));
     attribute(3, 1, offsetof(InterfaceVertex, ink));
+    attribute(4, 2, offsetof(InterfaceVertex, halfSize));
     g.BindVertexArray(0);
   }
 
@@ -80,6 +84,7 @@ struct InterfaceRenderer::Parts {
     program->Set("uLetters", 1);
     program->Set("uOutline", kOutlinePixels * FontAtlas::DistancePerPixel());
     program->Set("uOutlineColor", kOutlineColor);
+    program->Set("uPanelRadius", kPanelRadius);
     program->Set("uShadowShift", engine::Vector2(kShadowDropPixels / static_cast<float>(font.Width()),
                                                  kShadowDropPixels / static_cast<float>(font.Height())));
     fontTexture->Bind(1);

@@ -86,6 +86,9 @@ TEST_F(InterfaceDrawListTest, FillMethodsCutTheImage) {
     const std::vector<InterfaceVertex> shown = VerticesOf(Build(), element);
     EXPECT_NEAR(Area(shown), c.shownArea, 1) << static_cast<int>(c.method) << " " << c.amount;
     if (c.shownArea == 0) continue;
+    // With no picture it is a panel; its rounding reads the whole rect.
+    EXPECT_EQ(shown.front().ink, static_cast<float>(InterfaceInk::Panel));
+    EXPECT_EQ(shown.front().halfSize, Vector2(100, 50));
     EXPECT_NEAR(Middle(shown).x, c.middle.x, 0.5f) << static_cast<int>(c.method) << " " << c.amount;
     EXPECT_NEAR(Middle(shown).y, c.middle.y, 0.5f) << static_cast<int>(c.method) << " " << c.amount;
   }
@@ -105,6 +108,7 @@ TEST_F(InterfaceDrawListTest, AStretchedViewportScalesThePlacesAndAPictureReadsI
   const AtlasSpot spot = pictures.Place(picture);
   EXPECT_NE(spot.uv.min, PictureAtlas::White().uv.min);
   EXPECT_EQ(shown[0].uv, Vector2(spot.uv.min.x, spot.uv.max.y));
+  EXPECT_EQ(shown[0].ink, static_cast<float>(InterfaceInk::Picture));
 }
 
 TEST_F(InterfaceDrawListTest, GroupsMultiplyAlphaDownTheTree) {
