@@ -32,6 +32,46 @@ std::uint32_t BigEndianAt(std::span<const std::uint8_t> bytes, std::size_t at) {
          static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
 }
 
+std::uint32_t BigEndian16At(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(bytes[at]) << 8 | bytes[at + 1];
+}
+
+// This decoder writes past its tables when a JPEG's Huffman table claims
+// more than 256 codes, so every table it would read is checked first. The
+// walk goes marker by marker as the decoder does, stepping over scan data
+// byte by byte (inside it a 0xFF is followed by 0 or a restart marker).
+bool IsJpeg(std::span<const std::uint8_t> bytes) { return bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
+
+bool HasOversizedHuffmanTable(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t kDefineHuffmanTables = 0xC4;
+  constexpr std::uint8_t kEndOfImage = 0xD9;
+  constexpr std::size_t kMostCodes = 256;
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    const std::uint8_t marker = bytes[at + 1];
+    if (bytes[at] != 0xFF || marker == 0xFF || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += bytes[at] == 0xFF && marker != 0xFF ? 2 : 1;
+      continue;
+    }
+    if (marker == kEndOfImage) return false;
+    const std::size_t length = BigEndian16At(bytes, at + 2);
+    if (marker == kDefineHuffmanTables) {
+      // As the decoder reads it: tables until the segment's length is used up, zeros past the file's end.
+      long left = static_cast<long>(length) - 2;
+      std::size_t table = at + 4;
+      while (left > 0) {
+        std::size_t codes = 0;
+        for (std::size_t count = table + 1; count < table + 17 && count < bytes.size(); ++count) codes += bytes[count];
+        if (codes > kMostCodes) return true;
+        left -= static_cast<long>(17 + codes);
+        table += 17 + codes;
+      }
+    }
+    at += 2 + length;
+  }
+  return false;
+}
+
 std::string Side(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 }  // namespace
@@ -43,6 +83,10 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
   int height = 0;
   int channels = 0;
   const std::string largest = Side(kLargestImageSide, kLargestImageSide);
+  // Even reading the size goes through the tables before the frame header.
+  if (IsJpeg(bytes) && HasOversizedHuffmanTable(bytes)) {
+    return Problem("the image cannot be decoded: a Huffman table is broken");
+  }
   if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) {
     // The decoder gives up on a PNG claiming a gigabyte or more without a word of why.
     if (!ClaimsPngHeader(bytes)) return Problem("it is not a PNG or JPEG image");

@@ -268,11 +268,22 @@ std::vector<const DrawnGraphic*> InterfaceDrawList::Of(const engine::SceneObject
 InterfaceDrawList BuildInterfaceDrawList(engine::Engine& engine, const engine::Vector2& viewport, const FontAtlas& font,
                                          PictureAtlas& pictures) {
   Builder builder(engine, viewport, font, pictures);
-  const std::vector<engine::Canvas*> canvases = engine.GetInterface().CanvasesInDrawOrder();
-  for (const bool world : {true, false}) {
-    for (const engine::Canvas* canvas : canvases) {
-      if ((canvas->Space() == engine::CanvasSpace::World) == world) builder.Draw(*canvas);
-    }
+  std::vector<const engine::Canvas*> world;
+  std::vector<const engine::Canvas*> screen;
+  for (const engine::Canvas* canvas : engine.GetInterface().CanvasesInDrawOrder())
+    (canvas->Space() == engine::CanvasSpace::World ? world : screen).push_back(canvas);
+  // Within a sort order the nearer world canvas covers the farther: a sign
+  // behind the player does not hide the bubble over it.
+  if (const engine::Camera* camera = engine::Camera::Main(engine)) {
+    const auto depth = [camera](const engine::Canvas* canvas) {
+      return camera->WorldToScreenPoint(canvas->GetTransform().Position()).z;
+    };
+    std::stable_sort(world.begin(), world.end(), [&](const engine::Canvas* a, const engine::Canvas* b) {
+      return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : depth(a) > depth(b);
+    });
+  }
+  for (const std::vector<const engine::Canvas*>* canvases : {&world, &screen}) {
+    for (const engine::Canvas* canvas : *canvases) builder.Draw(*canvas);
   }
   return builder.Take();
 }

@@ -59,8 +59,9 @@ struct InterfaceDrawList {
 };
 
 // Everything the interface shows this frame, bottom first: the world
-// canvases (as part of the world, under every screen canvas), then the
-// screen canvases, each set by sort order and then creation. Screen pixels
+// canvases (as part of the world, under every screen canvas) by sort order
+// and then far to near, then the screen canvases by sort order and then
+// creation. Screen pixels
 // are stretched to the viewport; world canvases are seen through the main
 // camera (none without one) and an element reaching behind it is left out.
 // A held virtual joystick draws around its press point, and one not held

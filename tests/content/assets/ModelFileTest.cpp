@@ -159,6 +159,8 @@ TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
       {R"({"pictures": {"p": {"file": "bad/not-a-picture.png"}}})", "/assets/pictures/p/file",
        "the picture \"bad/not-a-picture.png\" cannot be used: it is not a PNG or JPEG image"},
       {R"({"pictures": {"p": {"file": "bad/cut.png"}}})", "/assets/pictures/p/file", "cannot be decoded"},
+      {R"({"pictures": {"p": {"file": "bad/huffman.jpg"}}})", "/assets/pictures/p/file",
+       "cannot be decoded: a Huffman table is broken"},
       {R"({"pictures": {"p": {"file": "bad/huge.png"}}})", "/assets/pictures/p/file",
        "the image is 100000x100000, larger than the 4096x4096 a picture may be"},
       {R"({"pictures": {"p": {"file": "bad/wide.png"}}})", "/assets/pictures/p/file",

@@ -211,6 +211,18 @@ TEST_F(InterfaceDrawListTest, WorldCanvasesFollowTheirObjectThroughTheMainCamera
   }
   rock.GetTransform().SetPosition({0, 0, -10});
   EXPECT_TRUE(VerticesOf(Build(), sign).empty());
+
+  // A farther canvas made later still draws under the nearer one.
+  rock.GetTransform().SetPosition({0, 0, 10});
+  engine::SceneObject& far = GetScene().CreateObject("Far");
+  far.AddComponent<engine::ElementRect>();
+  far.AddComponent<engine::Canvas>().SetSpace(engine::CanvasSpace::World);
+  far.AddComponent<engine::Image>();
+  far.GetTransform().SetPosition({0, 0, 30});
+  const InterfaceDrawList list = Build();
+  ASSERT_FALSE(list.Of(far).empty());
+  ASSERT_FALSE(list.Of(sign).empty());
+  EXPECT_LT(list.Of(far).front()->first, list.Of(sign).front()->first);
 }
 
 TEST(PictureAtlas, PacksEachPictureOnceAndHalvesOneTooBig) {

@@ -8,7 +8,9 @@
 #include "content/StageTestSupport.h"
 #include "content/assets/ImageFile.h"
 #include "platform/TemporaryFolder.h"
-#include "render/OffscreenRenderer.h"
+#include "render/GlTestSupport.h"
+#include "render/gl/OffscreenContext.h"
+#include "render/ui/InterfaceShader.h"
 #include "render/ui/FontFixture.h"
 #include "render/ui/TextLayout.h"
 #include "runner/ShotCommand.h"
@@ -91,10 +93,7 @@ float TemplateMatch(const Shot& shot, const std::string& text, float fontSize, e
 
 class InterfaceShotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string problem;
-    if (OffscreenRenderer::Open(16, 16, problem) == nullptr) GTEST_SKIP() << "no GL here: " << problem;
-  }
+  void SetUp() override { GLEANER_SKIP_WITHOUT_GL(); }
 
   std::vector<Shot> ShootMeadow(std::vector<double> times, const std::string& size, const std::string& script = {}) {
     runner::ShotRequest request;
@@ -122,6 +121,14 @@ class InterfaceShotTest : public ::testing::Test {
 
   platform::test::TemporaryFolder folder;
 };
+
+TEST(InterfaceShader, CompilesAndLinks) {
+  GLEANER_SKIP_WITHOUT_GL();
+  std::string problem;
+  const std::unique_ptr<OffscreenContext> context = OffscreenContext::Open(problem);
+  ASSERT_TRUE(context) << problem;
+  EXPECT_TRUE(ShaderProgram::Build(InterfaceShaderSource(), problem)) << problem;
+}
 
 TEST_F(InterfaceShotTest, TheGoldCountReadsAsItsDigits) {
   // The bot's first sale has paid 70 gold by then, and none is spent yet.
