@@ -79,7 +79,7 @@ std::optional<AccessorFloats> Attribute(const tinygltf::Model& model, const tiny
     read.problem = std::string(rule.what) + ": it does not hold one element per position";
   }
   if (!read.problem.empty()) {
-    problem = std::move(read.problem);
+    if (problem.empty()) problem = std::move(read.problem);
     return std::nullopt;
   }
   return read;
@@ -204,6 +204,7 @@ std::string Merge(const tinygltf::Model& model, const tinygltf::Mesh& mesh, Mesh
       return TooMany(data.indices.size() / 3, "triangles", kMostModelTriangles);
     }
   }
+  if (data.indices.empty()) return "mesh " + Quote(mesh.name) + " has no triangles";
   // All white is the same as none, and costs nothing to draw.
   const bool plain = std::all_of(data.colors.begin(), data.colors.end(),
                                  [](const Color& color) { return color == Color(1, 1, 1, 1); });
@@ -233,6 +234,30 @@ TextureChoice BaseColorTexture(const tinygltf::Model& model, const tinygltf::Mes
   return {textures.empty() ? -1 : *textures.begin(), ""};
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A uri's percent escapes ("leaf%20green.png") decoded, as the reader does
+// for buffers; the folder's rules then judge the path it spells.
+std::string Unescaped(const std::string& uri) {
+  std::string path;
+  for (std::size_t at = 0; at < uri.size(); ++at) {
+    const int high = uri[at] == '%' && at + 2 < uri.size() ? HexDigit(uri[at + 1]) : -1;
+    const int low = high < 0 ? -1 : HexDigit(uri[at + 2]);
+    if (low < 0) {
+      path += uri[at];
+      continue;
+    }
+    path += static_cast<char>(high * 16 + low);
+    at += 2;
+  }
+  return path;
+}
+
 struct TextureRead {
   std::shared_ptr<const engine::Picture> picture;
   std::string problem;
@@ -246,15 +271,16 @@ TextureRead ReadTexture(const AssetFolder& folder, const std::string& path, cons
   }
   const tinygltf::Image& image = model.images[static_cast<std::size_t>(source)];
   auto picture = std::make_shared<engine::Picture>();
-  picture->name = image.name.empty() ? image.uri : image.name;
+  picture->name = !image.name.empty() ? image.name : !image.uri.empty() ? image.uri : path;
   picture->file = path;
   DecodedImage decoded;
   if (!image.image.empty()) {
     decoded = DecodeImage(image.image);
   } else {
-    const AssetFolder::Resolved file = ResolveBeside(folder, path, image.uri);
+    const std::string uri = Unescaped(image.uri);
+    const AssetFolder::Resolved file = ResolveBeside(folder, path, uri);
     decoded = file.file ? ReadImageFile(*file.file) : DecodedImage{0, 0, nullptr, file.problem};
-    picture->file = (std::filesystem::path(path).parent_path() / image.uri).lexically_normal().generic_string();
+    picture->file = (std::filesystem::path(path).parent_path() / uri).lexically_normal().generic_string();
   }
   if (!decoded.pixels) return {nullptr, "its base colour texture " + Quote(picture->name) + ": " + decoded.problem};
   picture->width = decoded.width;

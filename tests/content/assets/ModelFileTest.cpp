@@ -18,6 +18,7 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
+// Written by fixtures/make_fixtures.py.
 std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
 
 std::vector<std::uint8_t> Pixel(const engine::Picture& picture, int x, int y) {
@@ -150,6 +151,10 @@ TEST(ModelFileTest, BrokenModelsAndPicturesAreRefusedWithTheirProblem) {
        "a triangle names vertex 200 of 4"},
       {R"({"meshes": {"m": {"file": "bad/texture-not-a-picture.gltf", "mesh": "Leaves"}}})", "/assets/meshes/m/file",
        "not a PNG or JPEG image"},
+      {R"({"meshes": {"m": {"file": "bad/texture-escapes.gltf", "mesh": "Leaves"}}})", "/assets/meshes/m/file",
+       "the path \"../checker.png\" may not climb out"},
+      {R"({"meshes": {"m": {"file": "bad/empty-mesh.gltf"}}})", "/assets/meshes/m/file",
+       "mesh \"Nothing\" has no triangles"},
       {R"({"meshes": {"m": {"file": "bad/no-mesh.gltf"}}})", "/assets/meshes/m/file", "the file holds no mesh"},
       {R"({"meshes": {"m": {"file": "bad/not-a-picture.png"}}})", "/assets/meshes/m/file", "its JSON is not valid"},
       {R"({"meshes": {"m": {"file": "two.gltf", "mesh": "Branch"}}})", "/assets/meshes/m/mesh", "no mesh \"Branch\""},
