@@ -27,12 +27,12 @@ shot() {
 }
 
 # Times from `gleaner sim --autoplay --seed 1 --trace -`: the altar's
-# cut-scene holds the camera from 28.4 s, the first sale runs from 94.0 s,
+# cut-scene holds the camera from 28.4 s, the first sale pays at 94.7 s,
 # the upgrade popup is up from 102.1 s, the result popup from 296.1 s.
 shot start 2 --autoplay --seed 1
 shot harvest 4 --autoplay --seed 1
 shot altar 29 --autoplay --seed 1
-shot selling 94.3 --autoplay --seed 1
+shot selling 95.5 --autoplay --seed 1
 shot upgrade 102.6 --autoplay --seed 1
 shot result 298.5 --autoplay --seed 1
 # The bot leaves the buff alone; this walk takes it at 7.8 s and runs on.
