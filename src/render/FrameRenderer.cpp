@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/Trigonometry.h"
 #include "engine/render/Camera.h"
@@ -15,23 +16,43 @@ namespace {
 // where the player plays.
 constexpr float kShadowDistance = 40;
 
+// Below this height a thing throws no shadow worth a draw: the ground,
+// banks, flowers.
+constexpr float kLeastCasterHeight = 0.3f;
+
+// Solid Standard surfaces that stand up cast. Grass only takes shadows:
+// thousands of thin blades would cost the map a draw per kind of tuft for
+// shadows hidden in the grass's own shading.
 bool CastsShadow(const DrawnRenderer& renderer) {
-  return !renderer.blended && (renderer.kind == SurfaceKind::Standard || renderer.kind == SurfaceKind::Grass);
+  return !renderer.blended && renderer.kind == SurfaceKind::Standard &&
+         renderer.bounds.max.y - renderer.bounds.min.y >= kLeastCasterHeight;
 }
 
-// The ball round the near part of the view, up to the shadow distance.
-engine::Sphere ShadowedPart(const engine::Camera& camera, float aspect) {
+// The ball round what the view shows of the world up to the shadow
+// distance: its near corners and where its far corners meet the ground (a
+// camera looking down sees the ground well before that distance), so the
+// map spends its texels, and the casters their draws, on what is seen.
+engine::Sphere ShadowedPart(const engine::Camera& camera, float aspect, float groundHeight) {
   const engine::Transform& transform = camera.GetTransform();
+  const engine::Vector3 eye = transform.Position();
   const float reach = std::min(kShadowDistance, camera.farClipPlane);
   const float tanHalf = std::tan(camera.fieldOfView * 0.5f * engine::kDeg2Rad);
-  const float halfHeight = tanHalf * reach;
-  const float halfWidth = halfHeight * aspect;
-  // The centre along the view that is as far from the near corners as from
-  // the far ones.
-  const float farCornerSquared = reach * reach + halfHeight * halfHeight + halfWidth * halfWidth;
-  const float along = std::min(reach, farCornerSquared / (2 * reach));
-  const float radius = std::sqrt(std::max(farCornerSquared - 2 * along * reach + along * along, along * along));
-  return {transform.Position() + transform.Forward() * along, radius};
+  std::vector<engine::Vector3> points;
+  for (const float x : {-1.0f, 1.0f}) {
+    for (const float y : {-1.0f, 1.0f}) {
+      const engine::Vector3 along = transform.Forward() + transform.Right() * (x * tanHalf * aspect) +
+                                    transform.Up() * (y * tanHalf);
+      const float toGround = along.y < -1e-4f ? (groundHeight - eye.y) / along.y : reach;
+      points.push_back(eye + along * camera.nearClipPlane);
+      points.push_back(eye + along * std::clamp(toGround, camera.nearClipPlane, reach));
+    }
+  }
+  engine::Aabb box{points.front(), points.front()};
+  for (const engine::Vector3& point : points) box = box.Union({point, point});
+  const engine::Vector3 centre = box.Center();
+  float radius = 1;
+  for (const engine::Vector3& point : points) radius = std::max(radius, (point - centre).Length());
+  return {centre, radius};
 }
 
 }  // namespace
@@ -82,7 +103,7 @@ void FrameRenderer::DrawScene(engine::Engine& engine, const engine::Camera& came
   lighting_.viewProjection = projection * camera.ViewMatrix();
   lighting_.cameraPosition = camera.GetTransform().Position();
   lighting_.time = static_cast<float>(engine.GetTime().Now());
-  const engine::Sphere shadowed = ShadowedPart(camera, aspect);
+  const engine::Sphere shadowed = ShadowedPart(camera, aspect, engine.GetPhysics().Ground().value_or(0));
   shadowMap_.Fit(settings.sunDirection, shadowed.center, shadowed.radius);
   lighting_.shadowMatrix = shadowMap_.ShadowMatrix();
   lighting_.shadows = true;
