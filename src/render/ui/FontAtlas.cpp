@@ -68,6 +68,8 @@ void FontAtlas::Rasterise() {
   };
   std::vector<Field> fields;
   for (const int codepoint : AtlasCodepoints()) {
+    // A letter the face lacks is left to the replacement.
+    if (codepoint != ' ' && stbtt_FindGlyphIndex(&font_->info, codepoint) == 0) continue;
     Field field;
     field.glyph.codepoint = codepoint;
     int advance = 0;

@@ -74,8 +74,8 @@ struct InterfaceRenderer::Parts {
     }
   }
 
-  void Draw(const InterfaceDrawList& list, int width, int height) {
-    if (list.vertices.empty()) return;
+  int Draw(const InterfaceDrawList& list, int width, int height) {
+    if (list.vertices.empty()) return 0;
     UploadPages();
     const GlFunctions& g = gl();
     program->Use();
@@ -93,14 +93,17 @@ struct InterfaceRenderer::Parts {
     g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(InterfaceVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
     int bound = -1;
+    int calls = 0;
     for (const InterfaceBatch& batch : list.batches) {
       if (batch.count == 0) continue;
       if (batch.page != bound) pageTextures[static_cast<std::size_t>(batch.page)]->Bind(0);
       bound = batch.page;
       g.DrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+      ++calls;
     }
     g.BindVertexArray(0);
     g.ActiveTexture(GL_TEXTURE0);
+    return calls;
   }
 
   FontAtlas font;
@@ -116,11 +119,11 @@ InterfaceRenderer::InterfaceRenderer() = default;
 
 InterfaceRenderer::~InterfaceRenderer() = default;
 
-void InterfaceRenderer::Draw(const InterfaceFrame& frame) {
+int InterfaceRenderer::Draw(const InterfaceFrame& frame) {
   if (!parts_) parts_ = std::make_unique<Parts>(ReadFontFile(kInterfaceFontPath));
   const engine::Vector2 viewport(static_cast<float>(frame.width), static_cast<float>(frame.height));
   const InterfaceDrawList list = BuildInterfaceDrawList(frame.engine, viewport, parts_->font, parts_->pictures);
-  parts_->Draw(list, frame.width, frame.height);
+  return parts_->Draw(list, frame.width, frame.height);
 }
 
 }  // namespace render

@@ -27,7 +27,8 @@ class InterfaceRenderer {
   InterfaceRenderer(const InterfaceRenderer&) = delete;
   InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
 
-  void Draw(const InterfaceFrame& frame);
+  // The number of draw calls it took.
+  int Draw(const InterfaceFrame& frame);
 
  private:
   struct Parts;
