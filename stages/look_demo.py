@@ -5,8 +5,9 @@ interface, a selling zone, an upgrade zone, an ore rock, a tuft of each kind,
 a chest, a buff, the key's altar and a checkpoint. It also checks that the interface's always-shown elements
 do not overlap on a 1080 x 1920 screen.
 
-python3 stages/look_demo.py [OUT.json]   (default: /tmp/look_demo.json), then
-gleaner check OUT.json and gleaner sim OUT.json --seconds 10 --summary.
+python3 stages/look_demo.py [OUT.json]   (default: stages/look_demo.json, beside
+the models and pictures it names, and left out of git), then gleaner check
+OUT.json and gleaner sim OUT.json --seconds 10 --summary.
 """
 import json
 import sys
@@ -37,7 +38,7 @@ ORE_ROCK = {"name": "Ore Rock", "tag": "Ore", "position": [0, 0, 6], "components
     {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.6, 0]},
     {"type": "Ore", "cooldownImage": "#oreCooldown0", "spwnParticle": "#oreRespawn", "smallBlockPrefab": "#orePiece",
      "meshFilter": "#oreRockMesh", "oreMeshes": look.ORE_MESHES}],
-    "children": [look.model("Mesh", "rock", "ore", (0, 0.6, 0), id="oreRockMesh"),
+    "children": [look.part("Mesh", "rock", id="oreRockMesh"),
                  {"name": "Respawn", "id": "oreRespawn", "components": [look.burst((0.5, 0.6, 1, 1), looping=True)]}]}
 
 
@@ -45,28 +46,28 @@ def tuft(level):
     ident = f"tuft{level}"
     return {"name": f"Tuft {level}", "id": ident, "tag": "Grass", "position": [-3 + 2 * level, 0, -4], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [0.4, 1, 0.4], "center": [0, 0.5, 0]},
-        *look.looks(f"grass{level}", f"tuft{level}"),
+        *look.looks(f"grass{level}", f"tuftBlock{level}"),
         {"type": "Grass", "Parent": f"#{ident}", "limitLevel": level, "smallBlockPrefab": "#leafPiece"},
         *look.tuft_look(level)]}
 
 
 CHEST = {"name": "Chest", "position": [0, 0.3, -8], "components": [
     trigger((2, 3, 2)), {"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"}]
-    + look.looks("wood", "chest")}
+    + look.looks("painted", "chest")}
 
 BUFF_ZONE = {"name": "Buff Zone", "position": [4, 0, -8], "components": [
-    trigger((2, 3, 2)), {"type": "BuffZoneTrigger", "BuffObj": "#buffPickup"}] + look.looks("buffZone", "zonePad"),
-    "children": [look.model("Pickup", "nugget", "spark", (0, 1, 0), id="buffPickup")]}
+    trigger((2, 3, 2)), {"type": "BuffZoneTrigger", "BuffObj": "#buffPickup"}] + look.looks("buffRing", "glowRing"),
+    "children": [look.part("Pickup", "bolt", (0, 1, 0), material="buffZone", id="buffPickup")]}
 
 KEY_ALTAR = {"name": "Key Altar", "position": [-5, 0, -8], "components": [
-    trigger((2, 3, 2)), {"type": "KeyJedanTrigger", "weaponNum": 4, "Key": "#altarKey"}] + look.looks("stone", "altar"),
-    "children": [look.model("Key", "key", "gold", (0, 1.2, 0), id="altarKey")]}
+    trigger((2, 3, 2)), {"type": "KeyJedanTrigger", "weaponNum": 4, "Key": "#altarKey"}] + look.looks("painted", "altar"),
+    "children": [look.part("Key", "key", (0, 1.2, 0), id="altarKey")]}
 
 CHECKPOINT = {"name": "Checkpoint 0", "id": "checkpoint0", "position": [0, 0, 12],
               "components": [trigger((2, 3, 2)), {"type": "CheckpointTrigger"}]}
 
 GROUND = {"name": "Ground", "position": [0, -0.5, 0], "scale": [40, 1, 40], "components": [
-    {"type": "BoxCollider", "size": [1, 1, 1]}] + look.looks("ground", "unitBox")}
+    {"type": "BoxCollider", "size": [1, 1, 1]}] + look.looks("painted", "groundTile")}
 
 STAGE = {"stage": 1, "settings": look.SETTINGS, "assets": look.ASSETS, "templates": look.TEMPLATES,
          "objects": [GROUND, look.AUDIO, look.player(START), look.camera_rig(START), look.canvas(["oreCooldown0"]),
@@ -106,7 +107,7 @@ def layout_problems(root):
 
 
 if __name__ == "__main__":
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else "/tmp/look_demo.json")
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("look_demo.json")
     out.write_text(json.dumps(STAGE, indent=1) + "\n", encoding="utf-8")
     for problem in layout_problems(look.canvas([f"oreCooldown{i}" for i in range(12)])):
         print(problem)

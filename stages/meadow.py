@@ -19,7 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 import meadow_look as look  # noqa: E402
-from meadow_look import looks  # noqa: E402
+from meadow_look import looks, palette  # noqa: E402
 
 HALF_WIDTH = 15.0              # every field runs from x = -15 to 15
 FIELDS = ((-15.0, 5.0), (8.0, 28.0), (31.0, 51.0), (54.0, 74.0))  # z from, to
@@ -42,15 +42,25 @@ GATE = (4, 3, 1.5)
 PAST_RIVER = (2 * LANE, 3, 2)
 
 
+def wall_sizes():
+    """The walls' sizes by their mesh's name in models/scenery.glb (the art is made to fit them)."""
+    length = FIELDS[-1][1] - FIELDS[0][0] + 2
+    return {"WallSide": (1, 2, length), "WallEnd": (2 * HALF_WIDTH + 2, 2, 1)}
+
+
+# The land drawn beyond the walls: west, east, south, north.
+OUTSKIRTS = (-44.0, 44.0, -36.0, 96.0)
+
+
 def rivers():
     return [(FIELDS[i][1], FIELDS[i + 1][0]) for i in range(len(FIELDS) - 1)]
 
 
-def box(name, center, size, material=None, solid=True, **more):
-    # A unit box scaled to its size, so its look and its collider agree.
+def box(name, center, size, material=None, solid=True, mesh="unitBox", **more):
+    # A unit box scaled to its size, so its look (a mesh of unit size) and its collider agree.
     components = [{"type": "BoxCollider", "size": [1, 1, 1]}] if solid else []
     if material:
-        components += looks(material)
+        components += looks(material, mesh)
     return {"name": name, "position": list(center), "scale": list(size), **more, "components": components}
 
 
@@ -68,11 +78,11 @@ def terrain():
     length = north - south
     middle = (south + north) / 2
     width = 2 * HALF_WIDTH
-    objects = [box("Ground", (0, -0.5, middle), (width + 2, 1, length + 2), "ground"),
-               box("West Wall", (-HALF_WIDTH - 0.5, 1, middle), (1, 2, length + 2), "stone"),
-               box("East Wall", (HALF_WIDTH + 0.5, 1, middle), (1, 2, length + 2), "stone"),
-               box("South Wall", (0, 1, south - 0.5), (width + 2, 2, 1), "stone"),
-               box("North Wall", (0, 1, north + 0.5), (width + 2, 2, 1), "stone")]
+    objects = [box("Ground", (0, -0.5, middle), (width + 2, 1, length + 2), "painted", mesh="groundTile"),
+               box("West Wall", (-HALF_WIDTH - 0.5, 1, middle), (1, 2, length + 2), "wall", mesh="wallSide"),
+               box("East Wall", (HALF_WIDTH + 0.5, 1, middle), (1, 2, length + 2), "wall", mesh="wallSide"),
+               box("South Wall", (0, 1, south - 0.5), (width + 2, 2, 1), "wall", mesh="wallEnd"),
+               box("North Wall", (0, 1, north + 0.5), (width + 2, 2, 1), "wall", mesh="wallEnd")]
     for index, (near, far) in enumerate(rivers()):
         depth = far - near
         centre = (near + far) / 2
@@ -91,10 +101,10 @@ def tuft(name, x, z, level, kind):
     ident = name.lower().replace(" ", "-")
     return {"name": name, "id": ident, "tag": "Grass", "position": [x, 0, z], "components": [
         {"type": "CapsuleCollider", "isTrigger": True, "radius": 0.15, "height": 1, "center": [0, 0.5, 0]},
-        {"type": "MeshFilter", "mesh": f"tuft{level}"}, {"type": "MeshRenderer", "material": f"grass{level}"},
+        {"type": "MeshFilter", "mesh": f"tuft{kind}{level}"}, {"type": "MeshRenderer", "material": f"grass{level}"},
         {"type": "Grass", "Parent": f"#{ident}", "limitLevel": level, "maxHealth": TUFT_HEALTH[level],
          "smallBlockPrefab": f"#{PIECE_OF[kind]}", "pieceType": kind, "forceStrength": 1.5, "upwardStrength": 3},
-        ] + look.tuft_look(level)}
+        ] + look.tuft_look(level, kind)}
 
 
 PIECE_OF = {"Block": "leafPiece", "Wood": "woodPiece", "Ore": "orePiece"}
@@ -115,9 +125,9 @@ def tree(name, x, z):
         trigger((1.4, 2, 1.4), (0, 1, 0)),
         {"type": "Tree", "smallBlockPrefab": "#woodPiece", "treeMeshes": list(look.TREE_MESHES),
          "meshFilter": f"#{ident}-crown", "forceStrength": 1, "upwardStrength": 2}],
-        "children": [box("Trunk", (0, 1, 0), (0.5, 2, 0.5), "bark"),
+        "children": [box("Trunk", (0, 1, 0), (0.5, 2, 0.5), "painted", mesh="trunk"),
                      {"name": "Crown", "id": f"{ident}-crown", "position": [0, 2.5, 0],
-                      "components": looks("leaf", look.TREE_MESHES[0])}]}
+                      "components": looks("painted", look.TREE_MESHES[0])}]}
 
 
 ORE_ROCKS = []
@@ -132,10 +142,10 @@ def ore_rock(name, x, z):
         {"type": "Ore", "cooldownImage": f"#{ident}", "spwnParticle": f"#{key}-glow", "smallBlockPrefab": "#orePiece",
          "meshFilter": f"#{key}-mesh", "oreMeshes": list(look.ORE_MESHES), "forceStrength": 1,
          "upwardStrength": 2}],
-        "children": [{"name": "Mesh", "id": f"{key}-mesh", "components": looks("ore", "rock")},
+        "children": [{"name": "Mesh", "id": f"{key}-mesh", "components": looks("painted", "rock")},
                      box("Core", (0, 0.5, 0), (0.8, 1, 0.8)),
                      {"name": "Glow", "id": f"{key}-glow", "components": [
-                         {"type": "ParticleEffect", "looping": True, "playOnActivate": False}]}]}
+                         dict(look.tint_effect(palette.ORE_LIGHT, 0.3), looping=True, playOnActivate=False)]}]}
 
 
 def block(name, x, z, health):
@@ -145,8 +155,9 @@ def block(name, x, z, health):
          "transformObject": f"#{key}-shape", "smallBlockPrefab": "#leafPiece", "hitFragmentPrefab": "#fragment"}],
         "children": [{"name": "Shape", "id": f"{key}-shape", "position": [0, 0.75, 0], "scale": [1.2, 1.5, 1.2],
                       "components": [{"type": "MeshFilter", "mesh": "block"},
-                                     {"type": "MeshRenderer", "material": "stone"}]},
-                     {"name": "Top", "id": f"{key}-top", "position": [0, 1.5, 0], "active": False},
+                                     {"type": "MeshRenderer", "material": "hedge"}]},
+                     {"name": "Top", "id": f"{key}-top", "position": [0, 1.5, 0], "active": False,
+                      "components": looks("painted", "blockFlowers")},
                      {"name": "Hit", "tag": "Block", "components": [trigger((1.3, 1.6, 1.3), (0, 0.8, 0))]},
                      box("Core", (0, 0.75, 0), (1.0, 1.5, 1.0))]}
 
@@ -169,22 +180,26 @@ def selling_zone(name, ident, at, locked):
         zone.update(unlockFromStart=True)
     return {"name": name, "id": ident, "position": list(at), "components": [trigger(SELLING), zone]
             + looks("sellZone", "zonePad"),
-            "children": [marker("Point", f"{key}-point", (0, 0, 1.2)),
-                         marker("Fire", f"{key}-fire", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
-                         marker("Ignition", f"{key}-ignition", (0, 0.5, 1.2), components=[{"type": "ParticleEffect"}]),
+            "children": [look.part("Stall", "stall", (-2.6, 0, 0)),
+                         marker("Point", f"{key}-point", (0, 0, 1.2)),
+                         marker("Fire", f"{key}-fire", (0, 0.5, 1.2), components=[look.tint_effect((1, 0.55, 0.15), 0.4)]),
+                         marker("Ignition", f"{key}-ignition", (0, 0.5, 1.2),
+                                components=[look.tint_effect(palette.GOLD_LIGHT, 0.3)]),
                          look.sign(f"{key}-sign", f"{key}-count", "Block")]}
 
 
 def upgrade_zone(at):
     return {"name": "Upgrade Zone", "id": "upgradeZone", "position": list(at), "components": [
-        trigger(UPGRADE), {"type": "UpgradeZone", "playerUpgradeManager": "#upgrades"}] + looks("upgradeZone", "zonePad")}
+        trigger(UPGRADE), {"type": "UpgradeZone", "playerUpgradeManager": "#upgrades"}] + looks("upgradeZone", "zonePad"),
+        "children": [look.part("Workbench", "workbench", (2.6, 0, 0))]}
 
 
 def buff_zone(at):
     return {"name": "Buff Zone", "position": list(at), "components": [
         trigger((2, 3, 2)), {"type": "BuffZoneTrigger", "BuffObj": "#buffPickup", "BuffCanvas": "#buffSign"}],
         "children": [{"name": "Pickup", "id": "buffPickup", "position": [0, 1, 0],
-                      "components": looks("buffZone", "piece") + [{"type": "RotateItem", "model": "#buffPickup"}]},
+                      "components": looks("buffZone", "bolt") + [{"type": "RotateItem", "model": "#buffPickup"}]},
+                     look.part("Ring", "glowRing", (0, 0.02, 0), material="buffRing"),
                      {"name": "Sign", "id": "buffSign", "position": [0, 2.2, 0], "components": [{"type": "BillboardUI"}]}]}
 
 
@@ -194,13 +209,13 @@ def weapon_altar(number, at):
         trigger(ALTAR),
         {"type": "WeaponJedanTrigger", "weaponNum": number, "Effect": f"#{key}-effect", "Weapon": f"#{key}-weapon",
          "JedanUI": f"#{key}-sign", "requiredGems": ALTAR_ORE[number - 1], "gemCountText": f"#{key}-count",
-         "gemEffectPrefab": "#gem", "gemTargetPoint": f"#{key}-target"}] + looks("stone", "altar"),
-        "children": [marker("Effect", f"{key}-effect", (0, 1, 0), components=[{"type": "ParticleEffect"}]),
+         "gemEffectPrefab": "#gem", "gemTargetPoint": f"#{key}-target"}] + looks("painted", "altar"),
+        "children": [marker("Effect", f"{key}-effect", (0, 1, 0), components=[look.tint_effect(palette.ORE_LIGHT, 0.3)]),
                      marker("Target", f"{key}-target", (0, 1.2, 0)),
                      {"name": "Turntable", "position": [0, 1.4, 0], "components": [
                          {"type": "RotateItem", "model": f"#{key}-weapon"}],
                       "children": [{"name": "Weapon", "id": f"{key}-weapon",
-                                    "components": looks(f"weapon{number}", "axe")}]},
+                                    "components": looks("painted", f"weapon{number}")}]},
                      look.sign(f"{key}-sign", f"{key}-count", "Ore")]}
 
 
@@ -210,7 +225,7 @@ def bridge(index, near, far):
     depth = far - near
     planks = [{"name": f"Plank {i}", "id": f"{key}-plank{i}", "active": False,
                "position": [0, 0.06, round(near + (i + 0.5) * depth / 3, 3)], "scale": [2 * LANE, 0.1, depth / 3 - 0.05],
-               "components": looks("plank")} for i in range(3)]
+               "components": looks("painted", "plank")} for i in range(3)]
     zone = {"name": f"Bridge Zone {index + 1}", "id": key, "position": [0, 0, near - 2], "components": [
         trigger(BRIDGE_ZONE),
         {"type": "BridgeBuilderZone", "bridgePieces": [f"#{key}-plank{i}" for i in range(3)],
@@ -218,44 +233,46 @@ def bridge(index, near, far):
          "requiredType": kind, "requiredAmount": amount, "woodEffectPrefab": "#woodToken",
          "blockEffectPrefab": "#leafToken", "countText": f"#{key}-count", "ZoneUi": f"#{key}-pad",
          "Lock1": f"#{key}-lock", "Lock2": f"#{key}-chain", "buildPopEffectPrefab": "#pop"}],
-        "children": [marker("Build Effect", f"{key}-effect", (0, 0.5, 2.5), components=[{"type": "ParticleEffect"}]),
+        "children": [marker("Build Effect", f"{key}-effect", (0, 0.5, 2.5),
+                            components=[look.tint_effect(palette.WOOD_LIGHT, 0.4)]),
                      marker("Target", f"{key}-target", (0, 0.5, 2.2)),
-                     {"name": "Pad", "id": f"{key}-pad", "components": looks("plank", "zonePad")},
+                     {"name": "Pad", "id": f"{key}-pad", "components": looks("bridgeZone", "zonePad")},
                      look.sign(f"{key}-sign", f"{key}-count", kind)]}
-    lock = box(f"Lock {index + 1}", (0, 1, near + 0.3), (2 * LANE, 2, 0.6), "plank", id=f"{key}-lock")
+    lock = box(f"Lock {index + 1}", (0, 1, near + 0.3), (2 * LANE, 2, 0.6), "painted", mesh="barricade",
+               id=f"{key}-lock")
     chain = {"name": f"Chain {index + 1}", "id": f"{key}-chain", "position": [0, 1.5, near + 0.7],
-             "components": looks("stone", "piece")}
+             "components": looks("painted", "padlock")}
     return [zone, lock, chain] + planks
 
 
 def moneybag(name, at):
     return {"name": name, "position": list(at), "components": [
-        trigger((1.6, 3, 1.6)), {"type": "MoneybagTrigger"}] + looks("gold", "moneybag")}
+        trigger((1.6, 3, 1.6)), {"type": "MoneybagTrigger"}] + looks("painted", "moneybag")}
 
 
 def chest(at):
     return {"name": "Chest", "position": list(at), "components": [
         trigger(CHEST), {"type": "Animator", "controller": "chest"}, {"type": "ChestTrigger"}]
-        + looks("plank", "chest"),
-        "children": [{"name": "Lid", "position": [0, 0.5, 0], "components": looks("plank", "chestLid")}]}
+        + looks("painted", "chest"),
+        "children": [{"name": "Lid", "position": [0, 0.5, 0], "components": looks("painted", "chestLid")}]}
 
 
 def key_altar(at):
     return {"name": "Key Altar", "position": list(at), "components": [
         trigger(ALTAR), {"type": "KeyJedanTrigger", "weaponNum": 4, "Effect": "#keyEffect", "Key": "#altarKey"}]
-        + looks("stone", "altar"),
-        "children": [marker("Effect", "keyEffect", (0, 1, 0), components=[{"type": "ParticleEffect"}]),
+        + looks("painted", "altar"),
+        "children": [marker("Effect", "keyEffect", (0, 1, 0), components=[look.tint_effect(palette.GOLD_LIGHT, 0.3)]),
                      {"name": "Turntable", "position": [0, 1.4, 0], "components": [
                          {"type": "RotateItem", "model": "#altarKey"}],
-                      "children": [{"name": "Key", "id": "altarKey", "components": looks("gold", "key")}]}]}
+                      "children": [{"name": "Key", "id": "altarKey", "components": looks("painted", "key")}]}]}
 
 
 def end_gate(at):
     return {"name": "End Gate", "position": list(at), "components": [
         trigger(GATE), {"type": "EndGate"}],
-        "children": [{"name": "Bar", "position": [0, 3, 0], "components": looks("gold", "gateBar")},
-                     {"name": "West Post", "position": [-2, 1.5, 0], "components": looks("stone", "gatePost")},
-                     {"name": "East Post", "position": [2, 1.5, 0], "components": looks("stone", "gatePost")}]}
+        "children": [{"name": "Bar", "position": [0, 3, 0], "components": looks("painted", "gateBar")},
+                     {"name": "West Post", "position": [-2, 1.5, 0], "components": looks("painted", "gatePost")},
+                     {"name": "East Post", "position": [2, 1.5, 0], "components": looks("painted", "gatePost")}]}
 
 
 # The road the arrow leads along.
@@ -346,6 +363,71 @@ def road():
     )]
 
 
+# Scenery: looks only, no collider, kept to the meadow's edges and clear of
+# everything the game places, so nothing of play changes.
+SCENERY_CYCLE = ("bush", "flowers", "boulder", "bushSmall", "mushrooms", "flowersBlue")
+EDGE_X = HALF_WIDTH - 0.7
+CLEARANCE = 2.8
+
+
+def taken_spots(world):
+    """Where the world's own objects stand (x, z), and each grass patch's rectangle grown by a tuft."""
+    spots, patches = [], []
+    for obj in world:
+        x, _, z = obj.get("position", (0, 0, 0))
+        if any(c["type"] == "Grasses" for c in obj["components"]):
+            xs = [t["position"][0] for t in obj["children"]]
+            zs = [t["position"][2] for t in obj["children"]]
+            patches.append((x + min(xs) - 0.6, z + min(zs) - 0.6, x + max(xs) + 0.6, z + max(zs) + 0.6))
+        elif obj["name"] not in ("Ground",) and "Wall" not in obj["name"] and "River" not in obj["name"]:
+            spots.append((x, z))
+    return spots, patches
+
+
+def scenery(world):
+    spots, patches = taken_spots(world)
+    objects = []
+    for side in (-1, 1):
+        for near, far in FIELDS:
+            z = near + 1.2
+            while z < far - 0.8:
+                x = side * EDGE_X
+                clear = all((x - sx) ** 2 + (z - sz) ** 2 > CLEARANCE ** 2 for sx, sz in spots)
+                clear = clear and not any(x0 - 0.5 < x < x1 + 0.5 and z0 - 0.5 < z < z1 + 0.5
+                                          for x0, z0, x1, z1 in patches)
+                if clear:
+                    kind = SCENERY_CYCLE[len(objects) % len(SCENERY_CYCLE)]
+                    objects.append(look.part(f"Scenery {len(objects)}", kind, (x, 0, round(z, 2)),
+                                             rotation=[0, (len(objects) * 67) % 360, 0]))
+                z += 2.3
+    objects.append(look.part("Outskirts", "outskirts", (0, -0.05, 0)))
+    objects += woods()
+    for x in (-3.5, 3.5):  # a fence along the south edge, behind the start
+        objects.append(look.part(f"Fence {len(objects)}", "fence", (x, 0, FIELDS[0][0] + 0.3)))
+    bank_x = (HALF_WIDTH + LANE) / 2
+    for index, (near, far) in enumerate(rivers()):
+        for side, name in ((-1, "West"), (1, "East")):
+            objects.append(look.part(f"Bank {index + 1} {name} South", "bank", (side * bank_x, 0, near)))
+            objects.append(look.part(f"Bank {index + 1} {name} North", "bank", (side * bank_x, 0, far),
+                                     rotation=[0, 180, 0]))
+    return objects
+
+
+def woods():
+    """Rows of trees beyond the walls, a little out of line."""
+    south, north = FIELDS[0][0], FIELDS[-1][1]
+    spots = [(side * (HALF_WIDTH + 3 + 3.5 * row), z) for side in (-1, 1) for row in range(3)
+             for z in range(int(south) - 6, int(north) + 8, 3)]
+    spots += [(x, edge + side * (3 + 3.5 * row)) for side, edge in ((-1, south), (1, north)) for row in range(3)
+              for x in range(-int(HALF_WIDTH) + 1, int(HALF_WIDTH), 3)]
+    trees = []
+    for i, (x, z) in enumerate(spots):
+        nudge = ((i * 37) % 11 - 5) / 10
+        trees.append(look.part(f"Woods {i}", "tree", (round(x + nudge, 2), 0, round(z - nudge, 2)),
+                               rotation=[0, (i * 53) % 360, 0]))
+    return trees
+
+
 def stage():
     ORE_ROCKS.clear()
     CHECKPOINTS.clear()
@@ -355,8 +437,8 @@ def stage():
     world += road()
     objects = ([look.AUDIO, look.player(START), look.camera_rig(START),
                 look.game_object(CHECKPOINTS, "sellingZone", "upgradeZone"), look.upgrades(),
-                look.canvas(ORE_ROCKS)] + world)
-    return {"stage": 1, "settings": {"gravity": [0, -9.81, 0], "ground": 0}, "assets": look.ASSETS,
+                look.canvas(ORE_ROCKS)] + world + scenery(world))
+    return {"stage": 1, "settings": look.SETTINGS, "assets": look.ASSETS,
             "templates": look.TEMPLATES, "objects": objects}
 
 

@@ -29,7 +29,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+sys.path.insert(0, str(Path(__file__).parent / "art"))
 import harvest  # noqa: E402  (the farmer's parameters and transitions)
+import palette  # noqa: E402  (the models' and pictures' colours, from stages/art)
 
 PIECES_LAYER = harvest.PIECES_LAYER  # what the character walks through
 WEAPON_LEVELS = range(4)
@@ -39,16 +41,15 @@ SCREEN = (1080, 1920)
 SOUND_TABLE = ("swing", "grassCut", "oreHit", "sale", "upgrade", "chestOpen", "bridgeBuild", "buffStart",
                "weaponGet", "buffLoop")
 
-GRASS_COLORS = (  # (top, bottom) by the weapon level that cuts the grass
-    ((0.55, 0.85, 0.35, 1), (0.25, 0.55, 0.15, 1)),   # fresh meadow green
-    ((0.2, 0.6, 0.25, 1), (0.08, 0.35, 0.1, 1)),      # deep green
-    ((0.3, 0.75, 0.7, 1), (0.1, 0.4, 0.4, 1)),        # teal reeds
-    ((0.95, 0.75, 0.3, 1), (0.6, 0.35, 0.1, 1)),      # golden wheat
-)
-WEAPON_COLORS = ((0.6, 0.6, 0.6, 1), (0.8, 0.5, 0.2, 1), (0.3, 0.6, 1, 1), (0.9, 0.3, 0.9, 1))
+WEAPON_COLORS = tuple(tuple(rgb) + (1,) for rgb in palette.WEAPON_METAL)
 # Resources look the same in the world and on their icons.
-RESOURCE_COLORS = {"leaf": (0.35, 0.85, 0.2, 1), "wood": (0.55, 0.35, 0.15, 1), "ore": (0.45, 0.55, 0.95, 1),
-                   "gold": (1, 0.8, 0.1, 1)}
+RESOURCE_COLORS = {"leaf": palette.LEAF + (1,), "wood": palette.WOOD + (1,), "ore": palette.ORE + (1,),
+                   "gold": palette.GOLD + (1,)}
+PIECE_KINDS = ("Block", "Wood", "Ore")
+# Scenery models, by mesh name in models/scenery.glb (the asset takes it with a small first letter).
+SCENERY = ("Bush", "BushSmall", "Flowers", "FlowersBlue", "Boulder", "Mushrooms", "Fence", "FenceShort", "Tree",
+           "Outskirts", "WallSide", "WallEnd")
+
 KIND_ICONS = {"Block": "leafIcon", "Wood": "woodIcon", "Ore": "oreIcon", "Gold": "goldIcon"}
 
 
@@ -61,12 +62,28 @@ def color(rgba, **more):
     return {"shader": "Standard", "colors": {"_BaseColor": list(rgba)}, **more}
 
 
-def picture(rgba, size=128):
-    return {"color": list(rgba), "width": size, "height": size}
+def unlit(rgba, **more):
+    return {"shader": "Unlit", "colors": {"_BaseColor": list(rgba)}, **more}
+
+
+def glowing(rgba, glow):
+    return {"shader": "Standard", "colors": {"_BaseColor": list(rgba), "_EmissionColor": list(glow)}}
+
+
+def picture(name, width, height=None):
+    """A picture drawn by stages/art/pictures.py."""
+    return {"file": f"ui/{name}.png", "width": width, "height": height or width}
+
+
+def model(file, mesh=None):
+    """A mesh of a model file written by stages/art/make.py."""
+    return {"file": f"models/{file}.glb", **({"mesh": mesh} if mesh else {})}
 
 
 def grass_material(level):
-    return color(GRASS_COLORS[level][0], floats={"_CutHeight": 1, "_Highlight": 0})
+    tip, root = palette.GRASS_LEVEL[level]
+    return {"shader": "Grass", "colors": {"_BaseColor": list(tip) + [1], "_ShadowColor": list(root) + [1]},
+            "floats": {"_CutHeight": 1, "_Highlight": 0}}
 
 
 def key(time, value):
@@ -133,77 +150,89 @@ GOLD_REWARD = {
 
 ASSETS = {
     "meshes": {
-        "ground": {"primitive": "plane", "size": [1, 1], "segmentsX": 16, "segmentsZ": 16},
         "water": {"primitive": "plane", "size": [1, 1], "segmentsX": 8, "segmentsZ": 8},
         "unitBox": {"primitive": "box", "size": [1, 1, 1]},
-        "player": {"primitive": "capsule", "radius": 0.45, "height": 1.8},
-        "hat": {"primitive": "cone", "radius": 0.5, "height": 0.4},
-        "backpack": {"primitive": "box", "size": [0.55, 0.6, 0.3]},
-        "axe": {"primitive": "box", "size": [0.12, 0.9, 0.12]},
-        "axeHead": {"primitive": "box", "size": [0.4, 0.25, 0.08]},
-        **{f"tuft{level}": {"primitive": "cone", "radius": 0.16 + 0.03 * level, "height": 0.7 + 0.2 * level,
-                            "segments": 6} for level in WEAPON_LEVELS},
-        "piece": {"primitive": "box", "size": [0.25, 0.25, 0.25]},
-        "log": {"primitive": "cylinder", "radius": 0.1, "height": 0.35, "segments": 8},
-        "nugget": {"primitive": "sphere", "radius": 0.14, "longitudeSegments": 8, "latitudeSegments": 6},
-        "chip": {"primitive": "box", "size": [0.12, 0.04, 0.12]},
-        "rock": {"primitive": "sphere", "radius": 0.7, "longitudeSegments": 7, "latitudeSegments": 5},
-        "rockWorn": {"primitive": "sphere", "radius": 0.55, "longitudeSegments": 7, "latitudeSegments": 5},
-        "rockSpent": {"primitive": "sphere", "radius": 0.4, "longitudeSegments": 6, "latitudeSegments": 4},
-        "trunk": {"primitive": "cylinder", "radius": 0.25, "height": 2, "segments": 10},
-        "crown": {"primitive": "sphere", "radius": 1.2},
-        "crownWorn": {"primitive": "sphere", "radius": 0.9},
-        "crownBare": {"primitive": "sphere", "radius": 0.55},
-        "block": {"primitive": "box", "size": [1, 1, 1]},
-        "blockTop": {"primitive": "plane", "size": [1, 1], "segmentsX": 1, "segmentsZ": 1},
-        "plank": {"primitive": "box", "size": [0.9, 0.1, 3]},
-        "chest": {"primitive": "box", "size": [1, 0.6, 0.7]},
-        "chestLid": {"primitive": "box", "size": [1, 0.2, 0.7]},
-        "moneybag": {"primitive": "sphere", "radius": 0.4},
-        "key": {"primitive": "box", "size": [0.12, 0.5, 0.05]},
-        "altar": {"primitive": "cylinder", "radius": 0.9, "height": 0.6},
-        "gatePost": {"primitive": "box", "size": [0.4, 3, 0.4]},
-        "gateBar": {"primitive": "box", "size": [4, 0.4, 0.3]},
-        "signBoard": {"primitive": "box", "size": [1.2, 0.8, 0.08]},
-        "zonePad": {"primitive": "cylinder", "radius": 1.5, "height": 0.05},
+        "groundTile": model("ground"),
+        "farmer": model("farmer", "Body"),
+        "hat": model("farmer", "Hat"),
+        "backpack": model("farmer", "Bag"),
+        "fist": model("farmer", "Fist"),
+        **{f"weaponHandle{level}": model(f"weapon{level}", "Handle") for level in WEAPON_LEVELS},
+        **{f"weaponHead{level}": model(f"weapon{level}", "Head") for level in WEAPON_LEVELS},
+        **{f"weapon{level}": model(f"weapon{level}", "Whole") for level in WEAPON_LEVELS},
+        **{f"tuft{kind}{level}": model("grass", f"{kind}{level}") for kind in PIECE_KINDS for level in WEAPON_LEVELS},
+        "piece": model("pieces", "Leaf"),
+        "log": model("pieces", "Log"),
+        "nugget": model("pieces", "Nugget"),
+        "gem": model("pieces", "Gem"),
+        "chip": model("block", "Chip"),
+        "rock": model("rock", "Rock"),
+        "rockWorn": model("rock", "RockWorn"),
+        "rockSpent": model("rock", "RockSpent"),
+        "trunk": model("tree", "Trunk"),
+        "crown": model("tree", "Crown"),
+        "crownWorn": model("tree", "CrownWorn"),
+        "crownBare": model("tree", "CrownBare"),
+        "block": model("block", "Block"),
+        "blockFlowers": model("block", "Flowers"),
+        "plank": model("bridge", "Plank"),
+        "barricade": model("bridge", "Lock"),
+        "padlock": model("bridge", "Chain"),
+        "bank": model("bridge", "Bank"),
+        "chest": model("treasure", "Chest"),
+        "chestLid": model("treasure", "Lid"),
+        "moneybag": model("treasure", "Moneybag"),
+        "key": model("treasure", "Key"),
+        "gatePost": model("treasure", "Post"),
+        "gateBar": model("treasure", "Bar"),
+        "altar": model("zones", "Altar"),
+        "zonePad": model("zones", "Pad"),
+        "stall": model("zones", "Stall"),
+        "workbench": model("zones", "Workbench"),
+        "bolt": model("zones", "Bolt"),
+        "glowRing": model("zones", "Ring"),
+        **{name[0].lower() + name[1:]: model("scenery", name) for name in SCENERY},
     },
     "materials": {
-        "ground": color((0.45, 0.62, 0.28, 1)),
-        "path": color((0.7, 0.6, 0.4, 1)),
-        "cliff": color((0.5, 0.45, 0.4, 1)),
-        "water": color((0.2, 0.5, 0.85, 0.8), textures={"_BumpMap": {"picture": "waterNormal", "scale": [4, 4]}}),
-        "Sky": {"shader": "Sky", "colors": {"_Tint": [0.55, 0.75, 1, 1]},
-                "floats": {"_Rotation": 0, "_Exposure": 1.1}},
-        "farmer": color((0.95, 0.75, 0.5, 1)),
-        "cloth": color((0.3, 0.35, 0.8, 1)),
-        "straw": color((0.95, 0.85, 0.4, 1)),
+        # Models carry their colours per vertex; this only lights them.
+        "painted": color((1, 1, 1, 1)),
+        # The ones the game reads: a block's colour tints its chips, a leaf chip starts green.
+        "hedge": color(palette.LEAF + (1,)),
+        "leaf": color(palette.LEAF + (1,)),
+        "wall": color(palette.LEAF_DARK + (1,)),
+        "water": {"shader": "Water", "colors": {"_BaseColor": list(palette.WATER) + [0.82],
+                                                "_DeepColor": [0.08, 0.35, 0.7, 1], "_FoamColor": [1, 1, 1, 1]},
+                  "textures": {"_BumpMap": {"picture": "waterNormal", "scale": [6, 2]}}},
+        "Sky": {"shader": "Sky", "colors": {"_Tint": [1, 1, 1, 1], "_TopColor": list(palette.SKY_TOP) + [1],
+                                            "_HorizonColor": list(palette.SKY_HORIZON) + [1],
+                                            "_GroundColor": [0.55, 0.7, 0.45, 1]},
+                "floats": {"_Rotation": 0, "_Exposure": 1.0}},
         **{f"grass{level}": grass_material(level) for level in WEAPON_LEVELS},
-        **{f"weapon{level}": color(WEAPON_COLORS[level]) for level in WEAPON_LEVELS},
-        **{name: color(rgba) for name, rgba in RESOURCE_COLORS.items() if name != "gold"},
-        "bark": color((0.4, 0.25, 0.12, 1)),
-        "gem": color((0.4, 0.9, 1, 1), floats={"_Glossiness": 0.9}),
-        "stone": color((0.55, 0.55, 0.58, 1)),
-        "gold": color(RESOURCE_COLORS["gold"], floats={"_Metallic": 0.8}),
-        "plank": color((0.7, 0.5, 0.3, 1)),
-        "block": color((0.85, 0.75, 0.35, 1)),
-        "zone": color((1, 1, 1, 0.35)),
-        "sellZone": color((1, 0.85, 0.2, 0.4)),
-        "upgradeZone": color((0.3, 0.6, 1, 0.4)),
-        "buffZone": color((1, 0.4, 0.8, 0.4)),
-        "spark": color((1, 1, 0.6, 1)),
+        "sellZone": color(palette.GOLD + (0.75,)),
+        "upgradeZone": color(palette.ORE + (0.75,)),
+        "bridgeZone": color(palette.WOOD_LIGHT + (0.75,)),
+        "buffZone": glowing(palette.PINK + (1,), (0.9, 0.3, 0.6, 1)),
+        "buffRing": unlit(palette.PINK + (0.7,)),
+        "gem": glowing(palette.ORE_LIGHT + (1,), (0.2, 0.45, 0.8, 1)),
+        "spark": glowing((1, 1, 0.6, 1), (1, 0.9, 0.4, 1)),
     },
     "pictures": {
-        **{f"weapon{level}": picture(WEAPON_COLORS[level], 256) for level in WEAPON_LEVELS},
-        **{f"{name}Icon": picture(rgba, 64) for name, rgba in RESOURCE_COLORS.items()},
-        "lockIcon": picture((0.25, 0.25, 0.3, 0.85), 64),
-        "settingsIcon": picture((0.85, 0.85, 0.9, 1), 64),
-        "arrowIcon": picture((1, 1, 1, 1), 64),
-        "starIcon": picture((1, 0.85, 0.2, 1), 64),
-        "panel": picture((0.1, 0.12, 0.16, 0.85), 32),
-        "knob": picture((1, 1, 1, 0.8), 64),
-        "ring": picture((1, 1, 1, 0.3), 128),
-        "bubble": picture((1, 1, 1, 0.95), 64),
-        "waterNormal": picture((0.5, 0.5, 1, 1), 64),
+        **{f"weapon{level}": picture(f"weapon{level}", 256) for level in WEAPON_LEVELS},
+        **{f"{name}Icon": picture(name, 128) for name in ("gold", "leaf", "wood", "ore", "bag")},
+        "lockIcon": picture("lock", 128),
+        "settingsIcon": picture("gear", 128),
+        "arrowIcon": picture("arrow", 128),
+        "starIcon": picture("star", 128),
+        "starEmpty": picture("starEmpty", 128),
+        "panel": picture("panel", 256),
+        "popup": picture("popup", 420, 320),
+        "button": picture("button", 192, 96),
+        "bar": picture("bar", 128, 32),
+        "knob": picture("knob", 96),
+        "ring": picture("ring", 256),
+        "cooldown": picture("cooldown", 128),
+        "bubble": picture("bubble", 256, 128),
+        "waterNormal": picture("waterNormal", 128),
     },
     "sounds": {
         "meadowTheme": sound("Triangle", 196, 30, volume=0.35, attack=0.5, decay=0.5),
@@ -231,9 +260,10 @@ SETTINGS = {
     "gravity": [0, -9.81, 0],
     "ground": 0,
     "sky": "Sky",
-    "ambientLight": [0.35, 0.38, 0.42, 1],
-    "light": {"direction": [0.4, -1, 0.3], "color": [1, 0.96, 0.86, 1], "intensity": 1.1},
-    "fog": {"mode": "Linear", "color": [0.7, 0.82, 0.95, 1], "start": 40, "end": 160},
+    # Midday: a high, warm sun from the front right, so shadows fall back and to the left of what casts them.
+    "ambientLight": [0.5, 0.56, 0.66, 1],
+    "light": {"direction": [-0.35, -1, 0.45], "color": [1, 0.95, 0.85, 1], "intensity": 1.05},
+    "fog": {"mode": "Linear", "color": list(palette.SKY_HORIZON) + [1], "start": 30, "end": 120},
 }
 
 
@@ -242,10 +272,10 @@ def looks(material, mesh="unitBox"):
     return [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "material": material}]
 
 
-def tuft_look(level=0):
-    """The grass look components for a tuft cut from weapon `level` on; list them after `Grass`."""
-    top, bottom = GRASS_COLORS[level]
-    return [{"type": "GrassColorRandomizer", "topColorBase": list(top), "bottomColorBase": list(bottom),
+def tuft_look(level=0, kind="Block"):
+    """The grass look components for a tuft cut from weapon `level` on, giving `kind`; list them after `Grass`."""
+    top, bottom = palette.grass_tuft(level, kind)
+    return [{"type": "GrassColorRandomizer", "topColorBase": list(top) + [1], "bottomColorBase": list(bottom) + [1],
              "saturationVariation": 0.08, "brightnessVariation": 0.1},
             {"type": "GrassRandomScaler", "minHeight": 0.8, "maxHeight": 1.15},
             {"type": "GrassSway", "swayAmount": 4, "swaySpeed": 1.6}]
@@ -274,16 +304,21 @@ def burst(rgba, count=24, looping=False):
             "startSize": 0.15, "startColor": list(rgba), "gravity": -2, "shapeRadius": 0.4}
 
 
+def tint_effect(rgb, size, speed=1.5):
+    """A particle effect of the engine's timing (so what it plays and when stay as they were), in a colour."""
+    return {"type": "ParticleEffect", "startColor": list(rgb) + [1], "startSize": size, "startSpeed": speed}
+
+
 TEMPLATES = [
-    piece("Leaf Piece", "leafPiece", "Block", "piece", "leaf"),
-    piece("Wood Piece", "woodPiece", "Wood", "log", "wood"),
-    piece("Ore Piece", "orePiece", "Ore", "nugget", "ore"),
+    piece("Leaf Piece", "leafPiece", "Block", "piece", "painted"),
+    piece("Wood Piece", "woodPiece", "Wood", "log", "painted"),
+    piece("Ore Piece", "orePiece", "Ore", "nugget", "painted"),
     fragment("Fragment", "fragment", "leaf"),
-    fragment("Block Fragment", "blockFragment", "block"),
-    token("Leaf Token", "leafToken", "piece", "leaf"),
-    token("Wood Token", "woodToken", "log", "wood"),
-    token("Ore Token", "oreToken", "nugget", "ore"),
-    token("Gem", "gem", "nugget", "gem", 0.6),
+    fragment("Block Fragment", "blockFragment", "hedge"),
+    token("Leaf Token", "leafToken", "piece", "painted"),
+    token("Wood Token", "woodToken", "log", "painted"),
+    token("Ore Token", "oreToken", "nugget", "painted"),
+    token("Gem", "gem", "gem", "gem", 0.6),
     {"name": "Pop", "id": "pop", "components": [burst((1, 0.95, 0.7, 1), 30)]},
 ]
 
@@ -506,14 +541,15 @@ def canvas(ore_cooldowns=()):
 # ---- the player, the camera, sound ---------------------------------------------------------------
 
 
-def model(name, mesh, material, at=(0, 0, 0), active=True, **more):
+def part(name, mesh, at=(0, 0, 0), active=True, material="painted", **more):
+    """An object that only shows a mesh (painted in its vertex colours unless a material is given)."""
     return {"name": name, **more, "position": list(at), "active": active, "components": looks(material, mesh)}
 
 
 def axe(level):
     return {"name": f"Axe {level}", "id": f"axe{level}", "active": level == 0,
-            "components": looks(f"weapon{level}", "axe"),
-            "children": [model("Head", "axeHead", f"weapon{level}", (0.15, 0.35, 0)),
+            "components": looks("painted", f"weaponHandle{level}"),
+            "children": [part("Head", f"weaponHead{level}", (0.15, 0.35, 0)),
                          {"name": "Effect", "id": f"axeEffect{level}", "position": [0, 0.35, 0],
                           "components": [burst(WEAPON_COLORS[level], 0, looping=True)]}]}
 
@@ -521,8 +557,8 @@ def axe(level):
 def held(number):
     # Held up by number: 0 to 3 the weapons by level, 4 the key.
     if number == 4:
-        return model("Key", "key", "gold", active=False, id="held4")
-    return model(f"Weapon {number}", "axe", f"weapon{number}", active=False, id=f"held{number}")
+        return part("Key", "key", active=False, id="held4")
+    return part(f"Weapon {number}", f"weapon{number}", active=False, id=f"held{number}")
 
 
 def player(start):
@@ -537,16 +573,17 @@ def player(start):
         {"type": "PlayerAttack", "axes": [f"#axe{level}" for level in WEAPON_LEVELS],
          "axeEffects": [f"#axeEffect{level}" for level in WEAPON_LEVELS]}],
         "children": [
-            {"name": "Model", "position": [0, 0.9, 0], "components": looks("farmer", "player"),
-             "children": [model("Hat", "hat", "straw", (0, 1.0, 0))]},
+            {"name": "Model", "position": [0, 0.9, 0], "components": looks("painted", "farmer"),
+             "children": [part("Hat", "hat", (0, 1.0, 0))]},
             # Zones count each collider of the object tagged "Player", so these sit on children.
             {"name": "Body", "components": [
                 {"type": "BoxCollider", "isTrigger": True, "size": [1, 2, 1.2], "center": [0, 1, 0]}]},
             {"name": "Range", "components": [
                 {"type": "CapsuleCollider", "isTrigger": True, "radius": 1.5, "height": 2, "center": [0, 1, 0]},
                 {"type": "AttackRangeTrigger"}]},
-            {"name": "Bag", "position": [0, 1.1, -0.45], "components": [{"type": "Bag"}] + looks("cloth", "backpack")},
-            {"name": "Hand", "position": [0.5, 1.0, 0.25], "children": [axe(level) for level in WEAPON_LEVELS]},
+            {"name": "Bag", "position": [0, 1.1, -0.45], "components": [{"type": "Bag"}] + looks("painted", "backpack")},
+            {"name": "Hand", "position": [0.5, 1.0, 0.25],
+             "children": [axe(level) for level in WEAPON_LEVELS] + [part("Fist", "fist")]},
             {"name": "Held", "position": [0, 2.6, 0.3], "scale": [0, 0, 0],
              "children": [held(number) for number in range(5)]},
             # The billboard keeps running while the bubble under it hides.
@@ -580,7 +617,8 @@ def camera_rig(start):
         {"type": "CameraFollow", "target": "#player", "joystick": "Canvas/Joystick",
          "baseOffset": list(CAMERA_OFFSET)}],
         "children": [{"name": "Main Camera", "tag": "MainCamera", "components": [
-            {"type": "Camera", "fieldOfView": 65, "farClipPlane": 300, "backgroundColor": [0.55, 0.75, 1, 1]}]}]}
+            {"type": "Camera", "fieldOfView": 65, "farClipPlane": 300,
+             "backgroundColor": list(palette.SKY_HORIZON) + [1]}]}]}
 
 
 # ---- the game state ------------------------------------------------------------------------------
