@@ -84,6 +84,7 @@ void AddShot(CLI::App& app, CommandLine& line) {
                    "Game seconds of a frame to draw (repeatable: each time gets a file, FILE-12.5s.png); default: "
                    "the first frame")
       ->type_name("SECONDS")
+      ->check(kDecimalNumber)
       ->allow_extra_args(false);
   shot->add_option("--input", line.script, "An input script (JSON) to play")->type_name("SCRIPT");
   shot->add_flag("--autoplay", request.autoplay, "Let the bot play");

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/OutputPaths.h"
 #include "render/OffscreenRenderer.h"
 #include "render/output/PngEncoder.h"
 #include "runner/Commands.h"
@@ -76,6 +77,18 @@ std::optional<std::string> UsageProblem(const ShotRequest& request, const std::v
   return std::nullopt;
 }
 
+// A picture written over the stage or the script would destroy what the run
+// reads; a sentence naming both, or nothing.
+std::optional<std::string> OutputClash(const ShotRequest& request, const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    if (platform::IsSameFile(file, request.stageFile)) return file + ": is the stage; the picture would destroy it";
+    if (request.scriptFile && platform::IsSameFile(file, *request.scriptFile)) {
+      return file + ": is the input script; the picture would destroy it";
+    }
+  }
+  return std::nullopt;
+}
+
 // The frame that shows the time: the first to reach it, and never before
 // the first frame.
 std::uint64_t FrameShowing(double seconds) { return std::max<std::uint64_t>(1, FramesFor(seconds, kFrameTime)); }
@@ -99,6 +112,10 @@ int ShotCommand(const ShotRequest& request, std::ostream& out, std::ostream& err
   const std::vector<std::string> files = ShotFileNames(request.outFile, times);
   if (const std::optional<std::string> problem = UsageProblem(request, files)) {
     errors << "gleaner shot: " << *problem << '\n';
+    return kExitBroken;
+  }
+  if (const std::optional<std::string> clash = OutputClash(request, files)) {
+    errors << *clash << '\n';
     return kExitBroken;
   }
   if (!IsStageFileName(request.stageFile)) {

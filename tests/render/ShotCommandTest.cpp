@@ -130,6 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedShot{"100x100", 1, "a.png", "two times give the same picture name"},
                       RefusedShot{"100x100", 2, "no/such/folder/a.png", "cannot be written there"}));
 
+TEST_F(ShotCommandTest, APictureNamedLikeTheStageIsRefusedAndTheStageKept) {
+  const std::filesystem::path stage = folder.Path() / "copy.json";
+  std::filesystem::copy_file(content::testing::SourceRoot() / "stages/test.json", stage);
+  const std::string before = ReadBytes(stage);
+  ShotRequest request = Request({1});
+  request.stageFile = stage.string();
+  request.outFile = (folder.Path() / "." / "copy.json").string();
+  EXPECT_EQ(Shoot(request), 1);
+  EXPECT_THAT(errors.str(), HasSubstr("is the stage; the picture would destroy it"));
+  EXPECT_EQ(ReadBytes(stage), before);
+}
+
 // Drawing reads the game and never changes it: the trace of a run is the
 // same, byte for byte, whether each frame is drawn or not.
 TEST(Drawing, LeavesTheTraceOfARunAsItWas) {
