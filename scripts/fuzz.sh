@@ -80,7 +80,8 @@ for index in "${!targets[@]}"; do
     failed=1
   fi
 done
-((failed == 0)) || exit 1
 
+# Played even after a target failed, so one run reports everything.
 "$build_dir/fuzz/stage_mutator" --seed "$mutant_seed" --seconds "$mutant_seconds" \
-  stages/meadow.json stages/harvest.json stages/trade.json stages/flow.json stages/test.json
+  stages/meadow.json stages/harvest.json stages/trade.json stages/flow.json stages/test.json || failed=1
+exit "$failed"

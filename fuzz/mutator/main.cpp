@@ -5,6 +5,9 @@
 // writes it out as a fixture.
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
@@ -30,6 +33,7 @@ struct Options {
   int mutants = 1000;
   double wallSeconds = 120;  // no mutant starts after this
   double playSeconds = 3;
+  unsigned mutantLimit = 90;  // wall seconds one mutant may take, checked and played
   std::optional<int> only;
   std::optional<std::string> keepFolder;
 };
@@ -42,6 +46,14 @@ struct Tally {
 
 // Changes at most three places, so a refusal rarely hides the others.
 constexpr int kMostChanges = 3;
+
+// A mutant that takes too long hangs or eats memory slower than the
+// sanitizer's limit notices; the line before names it.
+extern "C" void OnMutantTooLong(int) {
+  constexpr char kMessage[] = "  this mutant took too long: a hang, or a build that never ends\n";
+  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, kMessage, sizeof kMessage - 1);
+  _exit(EXIT_FAILURE);
+}
 
 std::uint64_t MutantSeed(std::uint64_t seed, int index) {
   return seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index) + 1;
@@ -115,7 +127,9 @@ class MutantRunner {
     request.autoplay = HasPlayer(mutant.document);
     std::ostringstream out;
     std::ostringstream errors;
+    alarm(options_.mutantLimit);
     const int code = runner::SimCommand(request, out, errors);
+    alarm(0);
     if (code == runner::kExitBroken && errors.str().empty()) {
       ++tally_.refused;
       return true;
@@ -153,7 +167,9 @@ int main(int argc, char** argv) {
   app.add_option("--play", options.playSeconds, "Game seconds each accepted mutant plays")->capture_default_str();
   app.add_option("--only", options.only, "Only mutant K of the seed");
   app.add_option("--keep", options.keepFolder, "Write each mutant into this folder");
+  app.add_option("--limit", options.mutantLimit, "Wall seconds one mutant may take")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
+  std::signal(SIGALRM, OnMutantTooLong);
   MutantRunner mutants(std::move(options));
   return mutants.Run() ? 0 : 1;
 }
