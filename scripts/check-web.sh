@@ -13,6 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 # "gleaner sim" (the script adds where the trace goes).
 stage_runs=(
   "stages/meadow.json --autoplay --seed 7"
+  # As tests/game/MeadowPinnedTest plays it, so the browser keeps to the pins.
+  "stages/meadow.json --autoplay --seed 1 --pose-interval 0.02"
   "stages/flow.json --input stages/scripts/flow-walk.json --seconds 45 --seed 7"
   "stages/trade.json --input stages/scripts/trade-walk.json --seconds 60 --seed 7"
 )

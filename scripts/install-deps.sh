@@ -8,6 +8,8 @@ packages=(
   cmake
   ninja-build
   g++
+  clang-14            # the sanitizer build, which also links the fuzz targets
+  libclang-rt-14-dev  # its sanitizer and fuzzer runtimes
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
