@@ -24,7 +24,7 @@ bool SameDrawing(const DrawnRenderer& a, const DrawnRenderer& b) {
 
 // Scenery is merged by square of the ground, so what is out of view is
 // still culled and a change rebuilds only its own square's batch.
-constexpr float kCellSize = 48;
+constexpr float kCellSize = 36;
 
 Cell CellOf(const engine::Aabb& bounds) {
   const engine::Vector3 centre = bounds.Center();
