@@ -16,18 +16,6 @@ namespace {
 // where the player plays.
 constexpr float kShadowDistance = 40;
 
-// Below this height a thing throws no shadow worth a draw: the ground,
-// banks, flowers.
-constexpr float kLeastCasterHeight = 0.3f;
-
-// Solid Standard surfaces that stand up cast. Grass only takes shadows:
-// thousands of thin blades would cost the map a draw per kind of tuft for
-// shadows hidden in the grass's own shading.
-bool CastsShadow(const DrawnRenderer& renderer) {
-  return !renderer.blended && renderer.kind == SurfaceKind::Standard &&
-         renderer.bounds.max.y - renderer.bounds.min.y >= kLeastCasterHeight;
-}
-
 // The ball round what the view shows of the world up to the shadow
 // distance: its near corners and where its far corners meet the ground (a
 // camera looking down sees the ground well before that distance), so the
@@ -40,8 +28,8 @@ engine::Sphere ShadowedPart(const engine::Camera& camera, float aspect, float gr
   std::vector<engine::Vector3> points;
   for (const float x : {-1.0f, 1.0f}) {
     for (const float y : {-1.0f, 1.0f}) {
-      const engine::Vector3 along = transform.Forward() + transform.Right() * (x * tanHalf * aspect) +
-                                    transform.Up() * (y * tanHalf);
+      const engine::Vector3 along =
+          transform.Forward() + transform.Right() * (x * tanHalf * aspect) + transform.Up() * (y * tanHalf);
       const float toGround = along.y < -1e-4f ? (groundHeight - eye.y) / along.y : reach;
       points.push_back(eye + along * camera.nearClipPlane);
       points.push_back(eye + along * std::clamp(toGround, camera.nearClipPlane, reach));
@@ -108,18 +96,20 @@ void FrameRenderer::DrawScene(engine::Engine& engine, const engine::Camera& came
   lighting_.shadowMatrix = shadowMap_.ShadowMatrix();
   lighting_.shadows = true;
 
-  const std::vector<DrawnRenderer> renderers = CollectRenderers(engine.GetRenderSettings());
+  std::vector<DrawnRenderer> renderers = CollectRenderers(engine.GetRenderSettings());
+  statics_.Update(renderers);
   const Frustum view(lighting_.viewProjection);
   const Frustum sun(shadowMap_.ViewProjection());
   std::vector<Batch> seen = Batches(
-      renderers, [&view](const DrawnRenderer& r) { return view.MayContain(r.bounds); }, lighting_.cameraPosition);
+      renderers, [&view](const DrawnRenderer& r) { return !r.batched && view.MayContain(r.bounds); },
+      lighting_.cameraPosition);
   std::vector<Batch> casters = Batches(
-      renderers, [&sun](const DrawnRenderer& r) { return CastsShadow(r) && sun.MayContain(r.bounds); },
+      renderers, [&sun](const DrawnRenderer& r) { return !r.batched && CastsShadow(r) && sun.MayContain(r.bounds); },
       lighting_.cameraPosition);
   for (const Batch& batch : seen) stats_.renderers += static_cast<int>(batch.instances.size());
   Upload(seen, casters);
 
-  DrawShadows(settings, casters);
+  DrawShadows(settings, casters, sun);
   const GlFunctions& g = gl();
   g.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   g.Viewport(0, 0, width, height);
@@ -131,7 +121,7 @@ void FrameRenderer::DrawScene(engine::Engine& engine, const engine::Camera& came
   const float tanHalf = std::tan(camera.fieldOfView * 0.5f * engine::kDeg2Rad);
   sky_.Draw(shaders_->Sky(), settings, {eye.Forward(), eye.Right() * (tanHalf * aspect), eye.Up() * tanHalf},
             textures_);
-  DrawSurfaces(settings, seen);
+  DrawSurfaces(settings, seen, view);
   stats_.drawCalls += particles_.Draw(shaders_->Particle(), engine.GetRenderSettings(),
                                       {lighting_.viewProjection, eye.Right(), eye.Up()});
   if (debugDraw_) stats_.drawCalls += debug_.Draw(shaders_->Line(), engine, debugSpheres_, lighting_.viewProjection);
@@ -161,7 +151,8 @@ void FrameRenderer::Upload(std::vector<Batch>& first, std::vector<Batch>& second
   if (bytes > 0) g.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
 }
 
-void FrameRenderer::DrawShadows(const engine::RenderSettings& settings, const std::vector<Batch>& casters) {
+void FrameRenderer::DrawShadows(const engine::RenderSettings& settings, const std::vector<Batch>& casters,
+                                const Frustum& sun) {
   const GlFunctions& g = gl();
   shadowMap_.BeginDrawing();
   g.Enable(GL_DEPTH_TEST);
@@ -174,16 +165,27 @@ void FrameRenderer::DrawShadows(const engine::RenderSettings& settings, const st
   FrameLighting fromSun = lighting_;
   fromSun.viewProjection = shadowMap_.ViewProjection();
   for (const Batch& batch : casters) DrawBatch(shaders_->Shadow(batch.kind), fromSun, settings, batch);
+  for (const StaticBatch& batch : statics_.Casters()) {
+    if (sun.MayContain(batch.bounds)) DrawStatic(shaders_->Shadow(SurfaceKind::Standard), fromSun, settings, batch);
+  }
   g.Disable(GL_POLYGON_OFFSET_FILL);
   g.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void FrameRenderer::DrawSurfaces(const engine::RenderSettings& settings, const std::vector<Batch>& batches) {
+void FrameRenderer::DrawSurfaces(const engine::RenderSettings& settings, const std::vector<Batch>& batches,
+                                 const Frustum& view) {
   const GlFunctions& g = gl();
   g.Enable(GL_DEPTH_TEST);
   g.DepthFunc(GL_LEQUAL);
   g.Disable(GL_CULL_FACE);
   shadowMap_.Bind(unit::kShadow);
+  g.Disable(GL_BLEND);
+  g.DepthMask(GL_TRUE);
+  for (const StaticBatch& batch : statics_.Surfaces()) {
+    if (!view.MayContain(batch.bounds)) continue;
+    stats_.renderers += static_cast<int>(batch.members.size());
+    DrawStatic(shaders_->Surface(batch.key.kind), lighting_, settings, batch);
+  }
   for (const Batch& batch : batches) {
     if (batch.blended) {
       g.Enable(GL_BLEND);
@@ -219,11 +221,22 @@ void FrameRenderer::UseMaterial(ShaderProgram& program, const Batch& batch) {
     program.Set("uFoamColor", Linear(foam != nullptr ? *foam : engine::Color(0.92f, 0.97f, 1.0f)));
     return;
   }
-  // The material's picture, else the one the mesh's file came with.
-  engine::TextureSlot main = slot("_MainTex");
-  if (!main.picture) main.picture = batch.mesh->BaseColorTexture();
+  UseMainTexture(program, MainTexture(material, *batch.mesh));
+}
+
+void FrameRenderer::UseMainTexture(ShaderProgram& program, const engine::TextureSlot& main) {
   program.Set("uMainTexTransform", engine::Vector4(main.scale.x, main.scale.y, main.offset.x, main.offset.y));
   textures_.For(main.picture, TextureEncoding::Linear).Bind(unit::kMain);
+}
+
+void FrameRenderer::DrawStatic(ShaderProgram& program, const FrameLighting& lighting,
+                               const engine::RenderSettings& settings, const StaticBatch& batch) {
+  program.Use();
+  lighting.Apply(program, settings);
+  UseMainTexture(program, batch.key.texture);
+  batch.merged->Draw();
+  ++stats_.drawCalls;
+  stats_.triangles += batch.merged->IndexCount() / 3;
 }
 
 void FrameRenderer::DrawBatch(ShaderProgram& program, const FrameLighting& lighting,

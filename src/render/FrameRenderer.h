@@ -16,6 +16,7 @@
 #include "render/scene/SceneShaders.h"
 #include "render/scene/ShadowMap.h"
 #include "render/scene/SkyRenderer.h"
+#include "render/scene/StaticBatches.h"
 #include "render/ui/InterfaceRenderer.h"
 
 namespace render {
@@ -49,9 +50,12 @@ class FrameRenderer {
   explicit FrameRenderer(std::unique_ptr<SceneShaders> shaders);
 
   void DrawScene(engine::Engine& engine, const engine::Camera& camera, int width, int height);
-  void DrawShadows(const engine::RenderSettings& settings, const std::vector<Batch>& casters);
-  void DrawSurfaces(const engine::RenderSettings& settings, const std::vector<Batch>& batches);
+  void DrawShadows(const engine::RenderSettings& settings, const std::vector<Batch>& casters, const Frustum& sun);
+  void DrawSurfaces(const engine::RenderSettings& settings, const std::vector<Batch>& batches, const Frustum& view);
   void UseMaterial(ShaderProgram& program, const Batch& batch);
+  void UseMainTexture(ShaderProgram& program, const engine::TextureSlot& main);
+  void DrawStatic(ShaderProgram& program, const FrameLighting& lighting, const engine::RenderSettings& settings,
+                  const StaticBatch& batch);
   void DrawBatch(ShaderProgram& program, const FrameLighting& lighting, const engine::RenderSettings& settings,
                  const Batch& batch);
   // Puts every batch's instances into the frame's instance buffer.
@@ -61,6 +65,7 @@ class FrameRenderer {
   MeshCache meshes_;
   TextureCache textures_;
   ShadowMap shadowMap_;
+  StaticBatches statics_;
   SkyRenderer sky_;
   ScreenQuad quad_;
   ParticleRenderer particles_{quad_};

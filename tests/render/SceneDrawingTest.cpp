@@ -127,5 +127,79 @@ TEST_F(SceneDrawingTest, DrawingTheSameFrameTwiceGivesTheSamePixels) {
   EXPECT_EQ(drawing->Draw(engine), drawing->Draw(engine));
 }
 
+// What happens to a box once it has stood still long enough to be merged
+// into the scenery's batch: each phase sets it up. The reference is drawn
+// first, before anything settles, so it is the plain instanced drawing of
+// what the changed box must look like. The box shares its batch with the
+// ground and a post, so a stale batch would show.
+enum class Phase { Reference, Settled, Changed };
+
+struct SceneryChange {
+  const char* name;
+  void (*apply)(engine::Scene& scene, engine::SceneObject& box, Phase phase);
+};
+
+void PlaceBox(engine::SceneObject& box, bool changed) {
+  box.GetTransform().SetPosition(changed ? engine::Vector3(3, 1, 2.5f) : engine::Vector3(1.5f, 1, 0.5f));
+}
+
+const SceneryChange kSceneryChanges[] = {
+    {"Moved", [](engine::Scene&, engine::SceneObject& box, Phase phase) { PlaceBox(box, phase != Phase::Settled); }},
+    {"Hidden",
+     [](engine::Scene&, engine::SceneObject& box, Phase phase) {
+       PlaceBox(box, false);
+       box.GetComponent<engine::MeshRenderer>()->visible = phase == Phase::Settled;
+     }},
+    {"MeshSwapped",
+     [](engine::Scene&, engine::SceneObject& box, Phase phase) {
+       static const auto cube = engine::BuildBoxMesh();
+       static const auto ball = engine::BuildSphereMesh(1.2f);
+       PlaceBox(box, false);
+       box.GetComponent<engine::MeshFilter>()->mesh = phase == Phase::Settled ? cube : ball;
+     }},
+    {"Recoloured",
+     [](engine::Scene&, engine::SceneObject& box, Phase phase) {
+       PlaceBox(box, false);
+       engine::MaterialPropertyBlock block;
+       if (phase != Phase::Settled) block.SetColor(engine::Material::kBaseColor, {0.2f, 0.3f, 0.9f, 1});
+       box.GetComponent<engine::MeshRenderer>()->SetPropertyBlock(block);
+     }},
+    {"Destroyed",
+     [](engine::Scene& scene, engine::SceneObject& box, Phase phase) {
+       PlaceBox(box, false);
+       box.GetComponent<engine::MeshRenderer>()->visible = phase != Phase::Reference;
+       if (phase == Phase::Changed) scene.Destroy(box);
+     }},
+};
+
+class SceneryBatchTest : public SceneDrawingTest, public ::testing::WithParamInterface<SceneryChange> {};
+
+// Settled scenery is drawn merged, with the same pixels, and the frame a
+// member changes shows the change: never where or what it was.
+TEST_P(SceneryBatchTest, ABatchedBoxThatChangesDrawsAsItIsNow) {
+  engine.GetRenderSettings().sunDirection = engine::Vector3(1, -1, 0.5f).Normalized();
+  Add("Post", engine::BuildCylinderMesh(0.3f, 2), Material({0.9f, 0.8f, 0.3f, 1}))
+      .GetTransform()
+      .SetPosition({0, 1, 3});
+  engine::SceneObject& box = Add("Box", engine::BuildBoxMesh(), Material({0.8f, 0.2f, 0.2f, 1}));
+  LookFrom({0, 14, -6}, {65, 0, 0});
+  GetParam().apply(GetScene(), box, Phase::Reference);
+  const Pixels reference = Draw();
+
+  GetParam().apply(GetScene(), box, Phase::Settled);
+  const Pixels unsettled = Draw();
+  const FrameStats instanced = drawing->LastStats();
+  Pixels settled;
+  for (int frame = 0; frame < 6; ++frame) settled = Draw();
+  EXPECT_LT(drawing->LastStats().drawCalls, instanced.drawCalls) << "the scenery was never batched";
+  EXPECT_EQ(settled.rgba, unsettled.rgba);
+
+  GetParam().apply(GetScene(), box, Phase::Changed);
+  EXPECT_EQ(Draw().rgba, reference.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SceneryBatchTest, ::testing::ValuesIn(kSceneryChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace render::testing

@@ -7,8 +7,6 @@
 
 namespace render {
 
-namespace {
-
 std::vector<Vertex> VerticesOf(const engine::Mesh& mesh) {
   std::vector<Vertex> vertices(mesh.VertexCount());
   const std::vector<engine::Color>& colors = mesh.Colors();
@@ -28,24 +26,37 @@ void PointAt(int location, int floats, std::size_t offset, GLsizei stride) {
                            reinterpret_cast<const void*>(offset));
 }
 
-}  // namespace
+void PointAtVertex(std::size_t base, GLsizei stride) {
+  PointAt(attribute::kPosition, 3, base + offsetof(Vertex, position), stride);
+  PointAt(attribute::kNormal, 3, base + offsetof(Vertex, normal), stride);
+  PointAt(attribute::kUv, 2, base + offsetof(Vertex, uv), stride);
+  PointAt(attribute::kColor, 4, base + offsetof(Vertex, color), stride);
+}
 
-GpuMesh::GpuMesh(const engine::Mesh& mesh) : indexCount_(mesh.Indices().size()) {
+MeshBuffers::MeshBuffers() {
   const GlFunctions& g = gl();
-  g.GenVertexArrays(1, &vertexArray_);
-  g.BindVertexArray(vertexArray_);
+  g.GenVertexArrays(1, &vertexArray);
+  g.BindVertexArray(vertexArray);
+  g.GenBuffers(1, &vertexBuffer);
+  g.GenBuffers(1, &indexBuffer);
+}
+
+MeshBuffers::~MeshBuffers() {
+  gl().DeleteVertexArrays(1, &vertexArray);
+  gl().DeleteBuffers(1, &vertexBuffer);
+  gl().DeleteBuffers(1, &indexBuffer);
+}
+
+GpuMesh::GpuMesh(const engine::Mesh& mesh) {
+  const GlFunctions& g = gl();
+  buffers_.indexCount = mesh.Indices().size();
   const std::vector<Vertex> vertices = VerticesOf(mesh);
-  g.GenBuffers(1, &vertexBuffer_);
-  g.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  g.BindBuffer(GL_ARRAY_BUFFER, buffers_.vertexBuffer);
   g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                GL_STATIC_DRAW);
   constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  PointAt(attribute::kPosition, 3, offsetof(Vertex, position), stride);
-  PointAt(attribute::kNormal, 3, offsetof(Vertex, normal), stride);
-  PointAt(attribute::kUv, 2, offsetof(Vertex, uv), stride);
-  PointAt(attribute::kColor, 4, offsetof(Vertex, color), stride);
-  g.GenBuffers(1, &indexBuffer_);
-  g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  PointAtVertex(0, stride);
+  g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_.indexBuffer);
   g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                mesh.Indices().data(), GL_STATIC_DRAW);
   for (int location = attribute::kModel; location <= attribute::kInstanceCenter; ++location) {
@@ -55,13 +66,7 @@ GpuMesh::GpuMesh(const engine::Mesh& mesh) : indexCount_(mesh.Indices().size()) 
   g.BindVertexArray(0);
 }
 
-GpuMesh::~GpuMesh() {
-  gl().DeleteVertexArrays(1, &vertexArray_);
-  gl().DeleteBuffers(1, &vertexBuffer_);
-  gl().DeleteBuffers(1, &indexBuffer_);
-}
-
-void GpuMesh::Bind() const { gl().BindVertexArray(vertexArray_); }
+void GpuMesh::Bind() const { gl().BindVertexArray(buffers_.vertexArray); }
 
 void GpuMesh::UseInstances(GLuint buffer, std::size_t first) const {
   gl().BindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -83,7 +88,7 @@ void GpuMesh::UseInstances(GLuint buffer, std::size_t first) const {
 }
 
 void GpuMesh::DrawInstanced(int count) const {
-  gl().DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr, count);
+  gl().DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(buffers_.indexCount), GL_UNSIGNED_INT, nullptr, count);
 }
 
 const GpuMesh& MeshCache::For(const std::shared_ptr<const engine::Mesh>& mesh) {

@@ -14,6 +14,10 @@ namespace render {
 
 namespace {
 
+// Below this height a thing throws no shadow worth a draw: the ground,
+// banks, flowers.
+constexpr float kLeastCasterHeight = 0.3f;
+
 // The block's value, else the material's, else none.
 template <class T>
 const T* Find(const engine::MeshRenderer& renderer, std::string_view name) {
@@ -100,6 +104,19 @@ BatchKey KeyOf(const DrawnRenderer& renderer) {
 
 }  // namespace
 
+// Grass only takes shadows: thousands of thin blades would cost the map a
+// draw per kind of tuft for shadows hidden in the grass's own shading.
+bool CastsShadow(const DrawnRenderer& renderer) {
+  return !renderer.blended && renderer.kind == SurfaceKind::Standard &&
+         renderer.bounds.max.y - renderer.bounds.min.y >= kLeastCasterHeight;
+}
+
+engine::TextureSlot MainTexture(const engine::Material* material, const engine::Mesh& mesh) {
+  engine::TextureSlot main = material != nullptr ? material->GetTexture("_MainTex") : engine::TextureSlot{};
+  if (!main.picture) main.picture = mesh.BaseColorTexture();
+  return main;
+}
+
 std::vector<DrawnRenderer> CollectRenderers(engine::RenderSettings& settings) {
   std::vector<DrawnRenderer> drawn;
   const std::vector<engine::MeshRenderer*>& renderers = settings.MeshRenderers().Members();
@@ -117,7 +134,8 @@ std::vector<DrawnRenderer> CollectRenderers(engine::RenderSettings& settings) {
                         filter->mesh,
                         false,
                         Transformed(filter->mesh->Bounds(), model),
-                        InstanceOf(*renderer, kind, model)};
+                        InstanceOf(*renderer, kind, model),
+                        renderer};
     entry.blended = kind == SurfaceKind::Water || (kind != SurfaceKind::Grass && entry.instance.color[3] < 1);
     drawn.push_back(std::move(entry));
   }

@@ -24,7 +24,15 @@ struct DrawnRenderer {
   bool blended;
   engine::Aabb bounds;  // in the world
   InstanceData instance;
+  const void* source = nullptr;  // the MeshRenderer, to know it again next frame
+  bool batched = false;          // drawn in a static batch this frame
 };
+
+// Whether it throws a shadow: solid Standard surfaces that stand up.
+bool CastsShadow(const DrawnRenderer& renderer);
+
+// The texture a surface samples: its material's, else its mesh file's.
+engine::TextureSlot MainTexture(const engine::Material* material, const engine::Mesh& mesh);
 
 // The renderers that share a shader, a mesh and a texture (for water, a
 // material), drawn with one instanced call; `material` is the first one's.
