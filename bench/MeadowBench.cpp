@@ -5,47 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "content/StageLoader.h"
-#include "engine/Engine.h"
-#include "runner/ComponentCatalog.h"
+#include "MeadowRun.h"
 #include "runner/Commands.h"
-#include "runner/autoplay/Autoplay.h"
 
 namespace {
-
-constexpr float kFrameTime = 1.0f / 30.0f;
-
-std::filesystem::path StagesFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "stages";
-}
-
-engine::ComponentRegistry Registry() {
-  engine::ComponentRegistry registry;
-  runner::RegisterStageComponents(registry);
-  return registry;
-}
-
-// The shipped stage played by the bot, as `gleaner sim --autoplay` plays it
-// but without the trace: the game's frames and the bot's thinking alone.
-struct MeadowRun {
-  explicit MeadowRun(std::uint64_t seed)
-      : registry(Registry()), loader(registry), engine(Options(seed)), bot(engine, seed) {
-    engine.GetLog().SetEchoToStandardError(false);
-    loader.Install(engine.GetStages());
-    engine.GetStages().Load("meadow");
-  }
-  static engine::EngineOptions Options(std::uint64_t seed) {
-    engine::EngineOptions options;
-    options.seed = seed;
-    options.stagesFolder = StagesFolder();
-    return options;
-  }
-
-  engine::ComponentRegistry registry;
-  content::StageLoader loader;
-  engine::Engine engine;
-  runner::Autoplay bot;
-};
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
@@ -68,8 +31,7 @@ void BM_MeadowAutoplay(benchmark::State& state) {
     const auto started = std::chrono::steady_clock::now();
     while (!run.bot.Finished() && run.engine.GetTime().Now() < runner::kAutoplaySeconds) {
       const auto before = std::chrono::steady_clock::now();
-      run.bot.BeforeFrame(kFrameTime);
-      run.engine.RunFrame(kFrameTime);
+      run.Frame();
       frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
     }
     wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

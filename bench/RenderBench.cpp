@@ -4,20 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "content/StageLoader.h"
-#include "engine/Engine.h"
+#include "MeadowRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "render/OffscreenRenderer.h"
-#include "runner/ComponentCatalog.h"
-#include "runner/autoplay/Autoplay.h"
 
 namespace {
 
-constexpr float kFrameTime = 1.0f / 30.0f;
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 // Seconds the bot plays before the frames are timed: it is harvesting the
@@ -27,38 +23,6 @@ constexpr int kWarmUpFrames = 20 * 30;
 // looking down at its middle, so all of it is in the portrait view.
 const engine::Vector3 kOverview{0, 40, -33};
 constexpr float kOverviewPitch = 55;
-
-std::filesystem::path StagesFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "stages";
-}
-
-engine::ComponentRegistry Registry() {
-  engine::ComponentRegistry registry;
-  runner::RegisterStageComponents(registry);
-  return registry;
-}
-
-struct MeadowRun {
-  MeadowRun() : registry(Registry()), loader(registry), engine(Options()), bot(engine, 1) {
-    engine.GetLog().SetEchoToStandardError(false);
-    loader.Install(engine.GetStages());
-    engine.GetStages().Load("meadow");
-  }
-  static engine::EngineOptions Options() {
-    engine::EngineOptions options;
-    options.stagesFolder = StagesFolder();
-    return options;
-  }
-  void Frame() {
-    bot.BeforeFrame(kFrameTime);
-    engine.RunFrame(kFrameTime);
-  }
-
-  engine::ComponentRegistry registry;
-  content::StageLoader loader;
-  engine::Engine engine;
-  runner::Autoplay bot;
-};
 
 std::unique_ptr<render::OffscreenRenderer> OpenOrSkip(benchmark::State& state) {
   std::string problem;
