@@ -71,11 +71,14 @@ void FrameRenderer::Draw(engine::Engine& engine, int width, int height) {
   const GlFunctions& g = gl();
   g.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   g.Viewport(0, 0, width, height);
-  g.Disable(GL_DEPTH_TEST);
+  g.Enable(GL_DEPTH_TEST);
+  g.DepthFunc(GL_LEQUAL);
+  g.DepthMask(GL_FALSE);
   g.Disable(GL_CULL_FACE);
   g.Enable(GL_BLEND);
   g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   stats_.drawCalls += interface_.Draw({engine, width, height, textures_, quad_});
+  g.DepthMask(GL_TRUE);
   g.BindVertexArray(0);
 }
 

@@ -7,6 +7,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ElementRect.h"
+#include "engine/ui/Image.h"
 #include "render/GlTestSupport.h"
 
 namespace render::testing {
@@ -125,6 +128,42 @@ TEST_F(SceneDrawingTest, DrawingTheSameFrameTwiceGivesTheSamePixels) {
   LookFrom({0, 2, -2}, {10, 0, 0});
   RunFrames(1);
   EXPECT_EQ(drawing->Draw(engine), drawing->Draw(engine));
+}
+
+// A sign in the world is part of the scene: a box in front of it hides it
+// where it covers it, while a panel on the screen covers both.
+TEST_F(SceneDrawingTest, WorldCanvasesHideBehindWhatIsInFrontAndScreenCanvasesCoverAll) {
+  LookFrom({0, 2, 0}, {0, 0, 0});
+  Add("Box", engine::BuildBoxMesh(), Material({0.9f, 0.1f, 0.1f, 1})).GetTransform().SetPosition({0, 2, 4});
+  engine::SceneObject& sign = GetScene().CreateObject("Sign");
+  sign.AddComponent<engine::ElementRect>().SetSizeDelta({400, 400});
+  auto& signCanvas = sign.AddComponent<engine::Canvas>();
+  signCanvas.SetSpace(engine::CanvasSpace::World);
+  signCanvas.SetWorldSize({400, 400});
+  sign.AddComponent<engine::Image>().color = {0.1f, 0.1f, 1, 1};
+  sign.GetTransform().SetPosition({0, 2, 8});
+  sign.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+
+  const Pixels behind = Draw();
+  const Pixels::Rgb box = AtWorld(behind, {0, 2, 3.5f});
+  const Pixels::Rgb signBeside = AtWorld(behind, {1.5f, 2, 8});
+  EXPECT_GT(box.r, box.b + 60);
+  EXPECT_GT(signBeside.b, signBeside.r + 60);
+
+  engine::SceneObject& hud = GetScene().CreateObject("Hud");
+  hud.AddComponent<engine::Canvas>();
+  engine::SceneObject& panel = GetScene().CreateObject("Panel", &hud);
+  auto& rect = panel.AddComponent<engine::ElementRect>();
+  rect.SetAnchors(engine::Vector2::Zero(), engine::Vector2::Zero());
+  rect.SetSizeDelta({kWidth, kHeight});
+  rect.SetAnchoredPosition({kWidth / 2, kHeight / 2});
+  panel.AddComponent<engine::Image>().color = {0.1f, 1, 0.1f, 1};
+  const Pixels covered = Draw();
+  for (const engine::Vector3& at : {engine::Vector3(0, 2, 3.5f), engine::Vector3(1.5f, 2, 8)}) {
+    const Pixels::Rgb seen = AtWorld(covered, at);
+    EXPECT_GT(seen.g, seen.r + 60);
+    EXPECT_GT(seen.g, seen.b + 60);
+  }
 }
 
 // What happens to a box once it has stood still long enough to be merged

@@ -36,25 +36,41 @@ Color Shaded(Color color, float shade) { return {color.r * shade, color.g * shad
 
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// A viewport point and the depth the scene's depth test reads there.
+struct Placed {
+  Vector2 position;
+  float depth = -1;
+};
+
+// The depth, as the scene's depth buffer holds it, of a point this far in
+// front of the camera; one past the far plane is held at the far plane, as
+// the sky is.
+float SceneDepth(const engine::Camera& camera, float distance) {
+  const engine::Matrix4x4 projection = camera.ProjectionMatrix();
+  return std::min((projection.At(2, 2) * distance + projection.At(2, 3)) / distance, 1.0f);
+}
+
 // Maps an element's own pixels to the viewport's: through its Transform to
-// screen pixels (through the camera for a world canvas), then stretched to
-// the viewport.
+// screen pixels (through the camera for a world canvas, with its depth),
+// then stretched to the viewport.
 class Placement {
  public:
   Placement(const engine::Transform& transform, const engine::Camera* camera, const Vector2& stretch,
             const Vector2& shift = {})
       : transform_(&transform), camera_(camera), stretch_(stretch), shift_(shift) {}
 
-  std::optional<Vector2> operator()(const Vector2& local) const {
+  std::optional<Placed> operator()(const Vector2& local) const {
     const Vector3 world = transform_->TransformPoint({local.x, local.y, 0});
     Vector2 screen(world.x, world.y);
+    float depth = -1;
     if (camera_ != nullptr) {
       const Vector3 seen = camera_->WorldToScreenPoint(world);
       if (!(seen.z > camera_->nearClipPlane)) return std::nullopt;
       screen = {seen.x, seen.y};
+      depth = SceneDepth(*camera_, seen.z);
     }
     screen = screen + shift_;
-    return Vector2(screen.x * stretch_.x, screen.y * stretch_.y);
+    return Placed{{screen.x * stretch_.x, screen.y * stretch_.y}, depth};
   }
 
   Placement Shifted(const Vector2& shift) const { return {*transform_, camera_, stretch_, shift}; }
@@ -222,9 +238,9 @@ class Builder {
                const Color& color, const Vector2& halfSize, const PixelRect& uv) {
     std::vector<InterfaceVertex> corners;
     for (const Vector2& point : fan) {
-      const std::optional<Vector2> at = placement(point);
+      const std::optional<Placed> at = placement(point);
       if (!at) return;
-      corners.push_back({*at, UvAt(point, rect, uv), color, static_cast<float>(ink), halfSize});
+      corners.push_back({at->position, UvAt(point, rect, uv), color, static_cast<float>(ink), halfSize, at->depth});
     }
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
       list_.vertices.insert(list_.vertices.end(), {corners[0], corners[i], corners[i + 1]});

@@ -21,7 +21,9 @@ class PictureAtlas;
 // rounded corners (an image with no picture).
 enum class InterfaceInk : int { Picture = 0, Letter = 1, Panel = 2 };
 
-// Viewport pixels from the bottom left; colour as shown, not premultiplied.
+// Viewport pixels from the bottom left, and the depth the scene's depth test
+// reads (-1 at the near plane, 1 at the far; a screen canvas's is -1, in
+// front of everything); colour as shown, not premultiplied.
 // For pictures and letters uv is in the atlas the ink reads, from its top
 // left; for a panel it is the point's offset from the panel's centre and
 // `halfSize` the panel's, in its element's own pixels.
@@ -31,6 +33,7 @@ struct InterfaceVertex {
   engine::Color color;
   float ink = 0;
   engine::Vector2 halfSize;
+  float depth = -1;
 };
 
 // A run of triangles drawn from one picture page (letters read the font
@@ -61,9 +64,10 @@ struct InterfaceDrawList {
 // Everything the interface shows this frame, bottom first: the world
 // canvases (as part of the world, under every screen canvas) by sort order
 // and then far to near, then the screen canvases by sort order and then
-// creation. Screen pixels
-// are stretched to the viewport; world canvases are seen through the main
-// camera (none without one) and an element reaching behind it is left out.
+// creation. Screen pixels are stretched to the viewport; world canvases are
+// seen through the main camera (none without one), at the depth it sees
+// them (no farther than its far plane), and an element reaching behind it
+// is left out.
 // A held virtual joystick draws around its press point, and one not held
 // draws nothing; a pressed button darkens and one that cannot be used is
 // greyed. Pictures are packed into the atlas as they are first drawn; an

@@ -53,6 +53,7 @@ struct InterfaceRenderer::Parts {
     attribute(2, 4, offsetof(InterfaceVertex, color));
     attribute(3, 1, offsetof(InterfaceVertex, ink));
     attribute(4, 2, offsetof(InterfaceVertex, halfSize));
+    attribute(5, 1, offsetof(InterfaceVertex, depth));
     g.BindVertexArray(0);
   }
 

@@ -9,8 +9,11 @@
 namespace render {
 
 // What the interface is drawn with, each frame, over the finished scene:
-// the framebuffer is bound with the viewport over all of it, depth testing
-// off, and straight alpha blending on.
+// the framebuffer is bound with the viewport over all of it, the scene's
+// depth tested (less or equal) but not written, and straight alpha blending
+// on. So solid things in front hide a world canvas, a canvas's elements
+// cover each other in drawing order, and a screen canvas, at the near
+// plane, covers everything.
 struct InterfaceFrame {
   engine::Engine& engine;
   int width;  // the viewport, in pixels
@@ -19,7 +22,7 @@ struct InterfaceFrame {
   const ScreenQuad& quad;
 };
 
-// Draws every screen canvas and world canvas, in order, on top of the scene.
+// Draws every world canvas into the scene, then every screen canvas on top.
 class InterfaceRenderer {
  public:
   InterfaceRenderer();

@@ -10,6 +10,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aInk;
 layout(location = 4) in vec2 aHalfSize;
+layout(location = 5) in float aDepth;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColor;
@@ -20,7 +21,7 @@ void main() {
   vHalfSize = aHalfSize;
   vColor = aColor;
   vInk = aInk;
-  gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, aDepth, 1.0);
 }
 )",
           R"(
