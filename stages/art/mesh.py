@@ -86,6 +86,13 @@ class Mesh:
         self.triangles = out
         return self
 
+    def drop_inside(self, balls):
+        """Drops the facets wholly inside one of `balls` ((centre, radius)): where shapes overlap, no one sees them."""
+        def inside(p):
+            return any(sum((p[i] - c[i]) ** 2 for i in range(3)) < r * r for c, r in balls)
+        self.triangles = [t for t in self.triangles if not all(inside(p) for p in t[:3])]
+        return self
+
     def bounds(self):
         points = [p for t in self.triangles for p in t[:3]]
         return (tuple(min(p[i] for p in points) for i in range(3)), tuple(max(p[i] for p in points) for i in range(3)))

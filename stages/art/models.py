@@ -115,8 +115,8 @@ def tuft(kind, level):
         for i in range(count):
             turn = 360 * i / count + rng.uniform(-15, 15)
             m.blade((0, 0, 0), rng.uniform(0.18, 0.28), height * rng.uniform(0.75, 1.05), rng.uniform(0.16, 0.22),
-                    white, turn=turn, bend=0.6, segments=3)
-        m.blade((0, 0, 0), 0.05, height * 1.1, 0.18, white, turn=rng.uniform(0, 360), bend=0.3, segments=3)
+                    white, turn=turn, bend=0.6, segments=2)
+        m.blade((0, 0, 0), 0.05, height * 1.1, 0.18, white, turn=rng.uniform(0, 360), bend=0.3, segments=2)
     elif kind == "Wood":
         # Canes: stiff six-sided stems with dark joints and a leaf each.
         for i in range(4):
@@ -126,11 +126,13 @@ def tuft(kind, level):
             h = height * rng.uniform(0.95, 1.25)
             stem = Mesh()
             joints = 3
+            # Four sides are round enough at a few pixels wide; only the top joint's cap shows.
             for j in range(joints):
                 y0, y1 = h * j / joints, h * (j + 1) / joints
-                stem.prism(5, 0.07 - 0.008 * j, 0.062 - 0.008 * j, y0, y1 - 0.03, (1.0, 0.9, 0.68), bottom=False,
-                           top=False)
-                stem.prism(5, 0.08 - 0.008 * j, 0.07 - 0.008 * j, y1 - 0.03, y1, (0.62, 0.4, 0.2), bottom=False)
+                stem.prism(4, 0.07 - 0.008 * j, 0.062 - 0.008 * j, y0, y1 - 0.03, (1.0, 0.9, 0.68), bottom=False,
+                           top=False, phase=a)
+                stem.prism(4, 0.08 - 0.008 * j, 0.07 - 0.008 * j, y1 - 0.03, y1, (0.62, 0.4, 0.2), bottom=False,
+                           top=j == joints - 1, phase=a)
             stem.turn("z", rng.uniform(-8, 8)).turn("x", rng.uniform(-8, 8)).move(x, 0, z)
             m.add(stem)
             m.blade((x, h * 0.55, z), 0.2, h * 0.45, 0.1, white, turn=math.degrees(a) + 90, bend=0.8, segments=2)
@@ -183,21 +185,30 @@ def crown(stage):
         a = 120 * i + 30
         branches.add(Mesh().prism(5, 0.09, 0.04, 0, 0.75, P.BARK).turn("z", -40).turn("y", -a).move(0, -0.55, 0))
     m.add(branches)
-    if stage == 0:
-        clumps = [((0, 0.15, 0), 1.0), ((0.55, -0.15, 0.2), 0.72), ((-0.55, -0.1, -0.1), 0.74),
-                  ((0.1, -0.2, -0.55), 0.7), ((-0.1, 0.6, 0.1), 0.7), ((0.05, -0.25, 0.55), 0.65)]
-    elif stage == 1:
-        clumps = [((0.1, 0.1, 0), 0.8), ((-0.5, -0.15, -0.05), 0.55), ((0.35, 0.45, 0.15), 0.5)]
-    else:
-        clumps = [((0.45, 0.1, 0.2), 0.32), ((-0.35, 0.05, -0.25), 0.28)]
+    clumps = _crown_clumps(stage)
     for i, (at, r) in enumerate(clumps):
         col = P.LEAF if i % 2 == 0 else P.LEAF_LIGHT
         m.add(Mesh().blob(r, col, 1, jitter=0.12, seed=stage * 10 + i, vary=0.1).move(*at))
     if stage == 0:  # a few red apples to say "a tree that gives"
         for i, at in enumerate(((0.6, -0.35, 0.7), (-0.7, -0.3, 0.5), (0.3, 0.2, 0.9))):
             m.add(Mesh().blob(0.09, P.RED, 0).move(*at))
+    m.drop_inside(_clump_cores(clumps))
     m.recolour(varied(30 + stage, 0.05))
     return m
+
+
+def _crown_clumps(stage):
+    if stage == 0:
+        return [((0, 0.15, 0), 1.0), ((0.55, -0.15, 0.2), 0.72), ((-0.55, -0.1, -0.1), 0.74),
+                ((0.1, -0.2, -0.55), 0.7), ((-0.1, 0.6, 0.1), 0.7), ((0.05, -0.25, 0.55), 0.65)]
+    if stage == 1:
+        return [((0.1, 0.1, 0), 0.8), ((-0.5, -0.15, -0.05), 0.55), ((0.35, 0.45, 0.15), 0.5)]
+    return [((0.45, 0.1, 0.2), 0.32), ((-0.35, 0.05, -0.25), 0.28)]
+
+
+def _clump_cores(clumps, lift=0.0):
+    # A jittered, once-split ball's facets stay outside 0.8 of its radius.
+    return [((x, y + lift, z), 0.8 * r) for (x, y, z), r in clumps]
 
 
 def trees():
@@ -651,7 +662,8 @@ def hedge_wall(size, scale, seed):
 
 def tree_whole():
     """ "Tree": a whole tree on its origin, for the woods outside the meadow."""
-    return Mesh().add(Mesh().add(trunk()).scale(0.5, 2, 0.5).move(0, 1, 0)).add(Mesh().add(crown(0)).move(0, 2.5, 0))
+    m = Mesh().add(Mesh().add(trunk()).scale(0.5, 2, 0.5).move(0, 1, 0)).add(Mesh().add(crown(0)).move(0, 2.5, 0))
+    return m.drop_inside(_clump_cores(_crown_clumps(0), lift=2.5))
 
 
 def outskirts(west, east, south, north):
