@@ -176,8 +176,9 @@ def trunk():
     return m
 
 
-def crown(stage):
-    """ "Crown": 2.5 above the ground, the trunk's top 0.5 below it. Full, worn (some leaves gone), bare."""
+def crown(stage, side_detail=1):
+    """ "Crown": 2.5 above the ground, the trunk's top 0.5 below it. Full, worn (some leaves gone), bare.
+    `side_detail` splits the clumps round the main one, for trees seen only from afar."""
     rng = random.Random(20 + stage)
     m = Mesh()
     branches = Mesh()
@@ -188,11 +189,11 @@ def crown(stage):
     clumps = _crown_clumps(stage)
     for i, (at, r) in enumerate(clumps):
         col = P.LEAF if i % 2 == 0 else P.LEAF_LIGHT
-        m.add(Mesh().blob(r, col, 1, jitter=0.12, seed=stage * 10 + i, vary=0.1).move(*at))
+        m.add(Mesh().blob(r, col, side_detail if i else 1, jitter=0.12, seed=stage * 10 + i, vary=0.1).move(*at))
     if stage == 0:  # a few red apples to say "a tree that gives"
         for i, at in enumerate(((0.6, -0.35, 0.7), (-0.7, -0.3, 0.5), (0.3, 0.2, 0.9))):
             m.add(Mesh().blob(0.09, P.RED, 0).move(*at))
-    m.drop_inside(_clump_cores(clumps))
+    m.drop_inside(_clump_cores(clumps, side_detail))
     m.recolour(varied(30 + stage, 0.05))
     return m
 
@@ -206,9 +207,10 @@ def _crown_clumps(stage):
     return [((0.45, 0.1, 0.2), 0.32), ((-0.35, 0.05, -0.25), 0.28)]
 
 
-def _clump_cores(clumps, lift=0.0):
-    # A jittered, once-split ball's facets stay outside 0.8 of its radius.
-    return [((x, y + lift, z), 0.8 * r) for (x, y, z), r in clumps]
+def _clump_cores(clumps, side_detail, lift=0.0):
+    # A jittered ball's facets stay outside 0.8 of its radius once split, 0.65 unsplit.
+    core = {0: 0.65, 1: 0.8}
+    return [((x, y + lift, z), core[side_detail if i else 1] * r) for i, ((x, y, z), r) in enumerate(clumps)]
 
 
 def trees():
@@ -661,9 +663,10 @@ def hedge_wall(size, scale, seed):
 
 
 def tree_whole():
-    """ "Tree": a whole tree on its origin, for the woods outside the meadow."""
-    m = Mesh().add(Mesh().add(trunk()).scale(0.5, 2, 0.5).move(0, 1, 0)).add(Mesh().add(crown(0)).move(0, 2.5, 0))
-    return m.drop_inside(_clump_cores(_crown_clumps(0), lift=2.5))
+    """ "Tree": a whole tree on its origin, for the woods outside the meadow, which no lane comes near: the
+    clumps round its crown's middle are left unsplit."""
+    m = Mesh().add(Mesh().add(trunk()).scale(0.5, 2, 0.5).move(0, 1, 0)).add(Mesh().add(crown(0, 0)).move(0, 2.5, 0))
+    return m.drop_inside(_clump_cores(_crown_clumps(0), 0, lift=2.5))
 
 
 def outskirts(west, east, south, north):
