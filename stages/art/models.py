@@ -126,13 +126,15 @@ def tuft(kind, level):
             h = height * rng.uniform(0.95, 1.25)
             stem = Mesh()
             joints = 3
-            # Four sides are round enough at a few pixels wide; only the top joint's cap shows.
+            # Three sides are round enough at a few pixels wide, made wider by `girth` to look as thick as
+            # five did; only the top joint's cap shows.
+            girth = 1.13
             for j in range(joints):
                 y0, y1 = h * j / joints, h * (j + 1) / joints
-                stem.prism(4, 0.07 - 0.008 * j, 0.062 - 0.008 * j, y0, y1 - 0.03, (1.0, 0.9, 0.68), bottom=False,
-                           top=False, phase=a)
-                stem.prism(4, 0.08 - 0.008 * j, 0.07 - 0.008 * j, y1 - 0.03, y1, (0.62, 0.4, 0.2), bottom=False,
-                           top=j == joints - 1, phase=a)
+                stem.prism(3, girth * (0.07 - 0.008 * j), girth * (0.062 - 0.008 * j), y0, y1 - 0.03,
+                           (1.0, 0.9, 0.68), bottom=False, top=False, phase=a)
+                stem.prism(3, girth * (0.08 - 0.008 * j), girth * (0.07 - 0.008 * j), y1 - 0.03, y1,
+                           (0.62, 0.4, 0.2), bottom=False, top=j == joints - 1, phase=a)
             stem.turn("z", rng.uniform(-8, 8)).turn("x", rng.uniform(-8, 8)).move(x, 0, z)
             m.add(stem)
             m.blade((x, h * 0.55, z), 0.2, h * 0.45, 0.1, white, turn=math.degrees(a) + 90, bend=0.8, segments=2)
