@@ -263,6 +263,7 @@ def block():
         u = rng.uniform(-0.38, 0.38)
         x, z = [(0.46, u), (-0.46, u), (u, 0.46), (u, -0.46)][side]
         m.add(Mesh().blob(rng.uniform(0.13, 0.18), P.WHITE, 0, jitter=0.1, seed=60 + i).move(x, rng.uniform(-1.35, -0.2), z))
+    m.drop_inside_box((-0.5, -3.0, -0.5), (0.5, -0.1, 0.5))
     m.recolour(varied(51, 0.1))
     top = Mesh()  # "Flowers": on the block's top, gone at the first hit
     for i, (x, z, col) in enumerate(((0.2, 0.15, P.WHITE), (-0.22, -0.1, P.GOLD_LIGHT), (0.05, -0.28, P.PINK),
@@ -660,6 +661,7 @@ def hedge_wall(size, scale, seed):
         x, z = (u, 0) if along_x else (0, u)
         m.add(Mesh().blob(rng.uniform(0.55, 0.65), P.WHITE, 0, jitter=0.12, seed=500 + i).scale(1, 0.6, 1)
               .move(x, sy / 2 - 0.1, z))
+    m.drop_inside_box((-sx / 2, -sy / 2, -sz / 2), (sx / 2, sy / 2 - 0.1, sz / 2))
     m.recolour(varied(seed, 0.1))
     return m.move(0, (sy - size[1]) / 2, 0).scale(1 / scale[0], 1 / scale[1], 1 / scale[2])
 
