@@ -167,20 +167,22 @@ def tufts():
 
 # ---- trees ------------------------------------------------------------------------------------------
 
-def trunk():
-    """ "Trunk": the unit box the stage scales to 0.5 x 2 x 0.5 (its centre 1 above the ground)."""
-    m = Mesh().prism(7, 0.42, 0.3, -0.5, 0.52, P.BARK, phase=0.3)
+def trunk(far=False):
+    """ "Trunk": the unit box the stage scales to 0.5 x 2 x 0.5 (its centre 1 above the ground). `far`: for
+    trees seen only from afar, with no base on the ground and roots that end in a point."""
+    m = Mesh().prism(7, 0.42, 0.3, -0.5, 0.52, P.BARK, phase=0.3, bottom=not far)
     for i in range(4):  # roots, flattened by the trunk's scale into a flare
         a = 90 * i + 25
-        root = Mesh().prism(4, 0.14, 0.02, 0, 0.5, P.BARK_DARK).turn("z", -70).turn("y", -a)
-        m.add(root.move(0, -0.5, 0))
+        root = Mesh().prism(4, 0.14, 0 if far else 0.02, 0, 0.5, P.BARK_DARK, bottom=not far)
+        m.add(root.turn("z", -70).turn("y", -a).move(0, -0.5, 0))
     m.recolour(varied(11, 0.06))
     return m
 
 
-def crown(stage, side_detail=1):
+def crown(stage, far=False):
     """ "Crown": 2.5 above the ground, the trunk's top 0.5 below it. Full, worn (some leaves gone), bare.
-    `side_detail` splits the clumps round the main one, for trees seen only from afar."""
+    `far`: for trees seen only from afar, the clumps round the main one unsplit and the apples eight-sided."""
+    side_detail = 0 if far else 1
     rng = random.Random(20 + stage)
     m = Mesh()
     branches = Mesh()
@@ -194,10 +196,16 @@ def crown(stage, side_detail=1):
         m.add(Mesh().blob(r, col, side_detail if i else 1, jitter=0.12, seed=stage * 10 + i, vary=0.1).move(*at))
     if stage == 0:  # a few red apples to say "a tree that gives"
         for i, at in enumerate(((0.6, -0.35, 0.7), (-0.7, -0.3, 0.5), (0.3, 0.2, 0.9))):
-            m.add(Mesh().blob(0.09, P.RED, 0).move(*at))
+            m.add((_gem(0.09, P.RED) if far else Mesh().blob(0.09, P.RED, 0)).move(*at))
     m.drop_inside(_clump_cores(clumps, side_detail))
     m.recolour(varied(30 + stage, 0.05))
     return m
+
+
+def _gem(radius, rgb):
+    # Two four-sided cones base to base: a ball at a few pixels across.
+    cone = Mesh().prism(4, radius, 0, 0, radius, rgb, bottom=False)
+    return Mesh().add(cone).add(Mesh().add(cone).scale(1, -1, 1))
 
 
 def _crown_clumps(stage):
@@ -668,8 +676,9 @@ def hedge_wall(size, scale, seed):
 
 def tree_whole():
     """ "Tree": a whole tree on its origin, for the woods outside the meadow, which no lane comes near: the
-    clumps round its crown's middle are left unsplit."""
-    m = Mesh().add(Mesh().add(trunk()).scale(0.5, 2, 0.5).move(0, 1, 0)).add(Mesh().add(crown(0, 0)).move(0, 2.5, 0))
+    trunk and crown drawn for afar."""
+    m = Mesh().add(Mesh().add(trunk(far=True)).scale(0.5, 2, 0.5).move(0, 1, 0))
+    m.add(Mesh().add(crown(0, far=True)).move(0, 2.5, 0))
     return m.drop_inside(_clump_cores(_crown_clumps(0), 0, lift=2.5))
 
 
