@@ -86,6 +86,19 @@ class Mesh:
         self.triangles = out
         return self
 
+    def drop_inside(self, balls):
+        """Drops the facets wholly inside one of `balls` ((centre, radius)): where shapes overlap, no one sees them."""
+        return self._drop_where(lambda p: any(sum((p[i] - c[i]) ** 2 for i in range(3)) < r * r for c, r in balls))
+
+    def drop_inside_box(self, lo, hi):
+        """Drops the facets wholly inside the box from `lo` to `hi`, as drop_inside does for balls."""
+        return self._drop_where(lambda p: all(lo[i] < p[i] < hi[i] for i in range(3)))
+
+    def _drop_where(self, inside):
+        # A facet whose corners are all inside a convex solid is wholly inside it.
+        self.triangles = [t for t in self.triangles if not all(inside(p) for p in t[:3])]
+        return self
+
     def bounds(self):
         points = [p for t in self.triangles for p in t[:3]]
         return (tuple(min(p[i] for p in points) for i in range(3)), tuple(max(p[i] for p in points) for i in range(3)))

@@ -115,8 +115,8 @@ def tuft(kind, level):
         for i in range(count):
             turn = 360 * i / count + rng.uniform(-15, 15)
             m.blade((0, 0, 0), rng.uniform(0.18, 0.28), height * rng.uniform(0.75, 1.05), rng.uniform(0.16, 0.22),
-                    white, turn=turn, bend=0.6, segments=3)
-        m.blade((0, 0, 0), 0.05, height * 1.1, 0.18, white, turn=rng.uniform(0, 360), bend=0.3, segments=3)
+                    white, turn=turn, bend=0.6, segments=2)
+        m.blade((0, 0, 0), 0.05, height * 1.1, 0.18, white, turn=rng.uniform(0, 360), bend=0.3, segments=2)
     elif kind == "Wood":
         # Canes: stiff six-sided stems with dark joints and a leaf each.
         for i in range(4):
@@ -126,11 +126,15 @@ def tuft(kind, level):
             h = height * rng.uniform(0.95, 1.25)
             stem = Mesh()
             joints = 3
+            # Three sides are round enough at a few pixels wide, made wider by `girth` to look as thick as
+            # five did; only the top joint's cap shows.
+            girth = 1.13
             for j in range(joints):
                 y0, y1 = h * j / joints, h * (j + 1) / joints
-                stem.prism(5, 0.07 - 0.008 * j, 0.062 - 0.008 * j, y0, y1 - 0.03, (1.0, 0.9, 0.68), bottom=False,
-                           top=False)
-                stem.prism(5, 0.08 - 0.008 * j, 0.07 - 0.008 * j, y1 - 0.03, y1, (0.62, 0.4, 0.2), bottom=False)
+                stem.prism(3, girth * (0.07 - 0.008 * j), girth * (0.062 - 0.008 * j), y0, y1 - 0.03,
+                           (1.0, 0.9, 0.68), bottom=False, top=False, phase=a)
+                stem.prism(3, girth * (0.08 - 0.008 * j), girth * (0.07 - 0.008 * j), y1 - 0.03, y1,
+                           (0.62, 0.4, 0.2), bottom=False, top=j == joints - 1, phase=a)
             stem.turn("z", rng.uniform(-8, 8)).turn("x", rng.uniform(-8, 8)).move(x, 0, z)
             m.add(stem)
             m.blade((x, h * 0.55, z), 0.2, h * 0.45, 0.1, white, turn=math.degrees(a) + 90, bend=0.8, segments=2)
@@ -163,19 +167,22 @@ def tufts():
 
 # ---- trees ------------------------------------------------------------------------------------------
 
-def trunk():
-    """ "Trunk": the unit box the stage scales to 0.5 x 2 x 0.5 (its centre 1 above the ground)."""
-    m = Mesh().prism(7, 0.42, 0.3, -0.5, 0.52, P.BARK, phase=0.3)
+def trunk(far=False):
+    """ "Trunk": the unit box the stage scales to 0.5 x 2 x 0.5 (its centre 1 above the ground). `far`: for
+    trees seen only from afar, with no base on the ground and roots that end in a point."""
+    m = Mesh().prism(7, 0.42, 0.3, -0.5, 0.52, P.BARK, phase=0.3, bottom=not far)
     for i in range(4):  # roots, flattened by the trunk's scale into a flare
         a = 90 * i + 25
-        root = Mesh().prism(4, 0.14, 0.02, 0, 0.5, P.BARK_DARK).turn("z", -70).turn("y", -a)
-        m.add(root.move(0, -0.5, 0))
+        root = Mesh().prism(4, 0.14, 0 if far else 0.02, 0, 0.5, P.BARK_DARK, bottom=not far)
+        m.add(root.turn("z", -70).turn("y", -a).move(0, -0.5, 0))
     m.recolour(varied(11, 0.06))
     return m
 
 
-def crown(stage):
-    """ "Crown": 2.5 above the ground, the trunk's top 0.5 below it. Full, worn (some leaves gone), bare."""
+def crown(stage, far=False):
+    """ "Crown": 2.5 above the ground, the trunk's top 0.5 below it. Full, worn (some leaves gone), bare.
+    `far`: for trees seen only from afar, the clumps round the main one unsplit and the apples eight-sided."""
+    side_detail = 0 if far else 1
     rng = random.Random(20 + stage)
     m = Mesh()
     branches = Mesh()
@@ -183,21 +190,37 @@ def crown(stage):
         a = 120 * i + 30
         branches.add(Mesh().prism(5, 0.09, 0.04, 0, 0.75, P.BARK).turn("z", -40).turn("y", -a).move(0, -0.55, 0))
     m.add(branches)
-    if stage == 0:
-        clumps = [((0, 0.15, 0), 1.0), ((0.55, -0.15, 0.2), 0.72), ((-0.55, -0.1, -0.1), 0.74),
-                  ((0.1, -0.2, -0.55), 0.7), ((-0.1, 0.6, 0.1), 0.7), ((0.05, -0.25, 0.55), 0.65)]
-    elif stage == 1:
-        clumps = [((0.1, 0.1, 0), 0.8), ((-0.5, -0.15, -0.05), 0.55), ((0.35, 0.45, 0.15), 0.5)]
-    else:
-        clumps = [((0.45, 0.1, 0.2), 0.32), ((-0.35, 0.05, -0.25), 0.28)]
+    clumps = _crown_clumps(stage)
     for i, (at, r) in enumerate(clumps):
         col = P.LEAF if i % 2 == 0 else P.LEAF_LIGHT
-        m.add(Mesh().blob(r, col, 1, jitter=0.12, seed=stage * 10 + i, vary=0.1).move(*at))
+        m.add(Mesh().blob(r, col, side_detail if i else 1, jitter=0.12, seed=stage * 10 + i, vary=0.1).move(*at))
     if stage == 0:  # a few red apples to say "a tree that gives"
         for i, at in enumerate(((0.6, -0.35, 0.7), (-0.7, -0.3, 0.5), (0.3, 0.2, 0.9))):
-            m.add(Mesh().blob(0.09, P.RED, 0).move(*at))
+            m.add((_gem(0.09, P.RED) if far else Mesh().blob(0.09, P.RED, 0)).move(*at))
+    m.drop_inside(_clump_cores(clumps, side_detail))
     m.recolour(varied(30 + stage, 0.05))
     return m
+
+
+def _gem(radius, rgb):
+    # Two four-sided cones base to base: a ball at a few pixels across.
+    cone = Mesh().prism(4, radius, 0, 0, radius, rgb, bottom=False)
+    return Mesh().add(cone).add(Mesh().add(cone).scale(1, -1, 1))
+
+
+def _crown_clumps(stage):
+    if stage == 0:
+        return [((0, 0.15, 0), 1.0), ((0.55, -0.15, 0.2), 0.72), ((-0.55, -0.1, -0.1), 0.74),
+                ((0.1, -0.2, -0.55), 0.7), ((-0.1, 0.6, 0.1), 0.7), ((0.05, -0.25, 0.55), 0.65)]
+    if stage == 1:
+        return [((0.1, 0.1, 0), 0.8), ((-0.5, -0.15, -0.05), 0.55), ((0.35, 0.45, 0.15), 0.5)]
+    return [((0.45, 0.1, 0.2), 0.32), ((-0.35, 0.05, -0.25), 0.28)]
+
+
+def _clump_cores(clumps, side_detail, lift=0.0):
+    # A jittered ball's facets stay outside 0.8 of its radius once split, 0.65 unsplit.
+    core = {0: 0.65, 1: 0.8}
+    return [((x, y + lift, z), core[side_detail if i else 1] * r) for i, ((x, y, z), r) in enumerate(clumps)]
 
 
 def trees():
@@ -248,6 +271,7 @@ def block():
         u = rng.uniform(-0.38, 0.38)
         x, z = [(0.46, u), (-0.46, u), (u, 0.46), (u, -0.46)][side]
         m.add(Mesh().blob(rng.uniform(0.13, 0.18), P.WHITE, 0, jitter=0.1, seed=60 + i).move(x, rng.uniform(-1.35, -0.2), z))
+    m.drop_inside_box((-0.5, -3.0, -0.5), (0.5, -0.1, 0.5))
     m.recolour(varied(51, 0.1))
     top = Mesh()  # "Flowers": on the block's top, gone at the first hit
     for i, (x, z, col) in enumerate(((0.2, 0.15, P.WHITE), (-0.22, -0.1, P.GOLD_LIGHT), (0.05, -0.28, P.PINK),
@@ -645,13 +669,17 @@ def hedge_wall(size, scale, seed):
         x, z = (u, 0) if along_x else (0, u)
         m.add(Mesh().blob(rng.uniform(0.55, 0.65), P.WHITE, 0, jitter=0.12, seed=500 + i).scale(1, 0.6, 1)
               .move(x, sy / 2 - 0.1, z))
+    m.drop_inside_box((-sx / 2, -sy / 2, -sz / 2), (sx / 2, sy / 2 - 0.1, sz / 2))
     m.recolour(varied(seed, 0.1))
     return m.move(0, (sy - size[1]) / 2, 0).scale(1 / scale[0], 1 / scale[1], 1 / scale[2])
 
 
 def tree_whole():
-    """ "Tree": a whole tree on its origin, for the woods outside the meadow."""
-    return Mesh().add(Mesh().add(trunk()).scale(0.5, 2, 0.5).move(0, 1, 0)).add(Mesh().add(crown(0)).move(0, 2.5, 0))
+    """ "Tree": a whole tree on its origin, for the woods outside the meadow, which no lane comes near: the
+    trunk and crown drawn for afar."""
+    m = Mesh().add(Mesh().add(trunk(far=True)).scale(0.5, 2, 0.5).move(0, 1, 0))
+    m.add(Mesh().add(crown(0, far=True)).move(0, 2.5, 0))
+    return m.drop_inside(_clump_cores(_crown_clumps(0), 0, lift=2.5))
 
 
 def outskirts(west, east, south, north):
