@@ -42,42 +42,50 @@ struct Placed {
   float depth = -1;
 };
 
-// The depth, as the scene's depth buffer holds it, of a point this far in
-// front of the camera; one past the far plane is held at the far plane, as
-// the sky is.
-float SceneDepth(const engine::Camera& camera, float distance) {
-  const engine::Matrix4x4 projection = camera.ProjectionMatrix();
-  return std::min((projection.At(2, 2) * distance + projection.At(2, 3)) / distance, 1.0f);
-}
+// The main camera as world canvases are seen through it, its projection
+// taken once a frame rather than at every corner.
+struct SceneView {
+  explicit SceneView(const engine::Camera& seenBy) : camera(seenBy), projection(seenBy.ProjectionMatrix()) {}
+
+  // The depth, as the scene's depth buffer holds it, of a point this far in
+  // front of the camera; one past the far plane is held at the far plane, as
+  // the sky is.
+  float Depth(float distance) const {
+    return std::min((projection.At(2, 2) * distance + projection.At(2, 3)) / distance, 1.0f);
+  }
+
+  const engine::Camera& camera;
+  engine::Matrix4x4 projection;
+};
 
 // Maps an element's own pixels to the viewport's: through its Transform to
 // screen pixels (through the camera for a world canvas, with its depth),
 // then stretched to the viewport.
 class Placement {
  public:
-  Placement(const engine::Transform& transform, const engine::Camera* camera, const Vector2& stretch,
+  Placement(const engine::Transform& transform, const SceneView* view, const Vector2& stretch,
             const Vector2& shift = {})
-      : transform_(&transform), camera_(camera), stretch_(stretch), shift_(shift) {}
+      : transform_(&transform), view_(view), stretch_(stretch), shift_(shift) {}
 
   std::optional<Placed> operator()(const Vector2& local) const {
     const Vector3 world = transform_->TransformPoint({local.x, local.y, 0});
     Vector2 screen(world.x, world.y);
     float depth = -1;
-    if (camera_ != nullptr) {
-      const Vector3 seen = camera_->WorldToScreenPoint(world);
-      if (!(seen.z > camera_->nearClipPlane)) return std::nullopt;
+    if (view_ != nullptr) {
+      const Vector3 seen = view_->camera.WorldToScreenPoint(world);
+      if (!(seen.z > view_->camera.nearClipPlane)) return std::nullopt;
       screen = {seen.x, seen.y};
-      depth = SceneDepth(*camera_, seen.z);
+      depth = view_->Depth(seen.z);
     }
     screen = screen + shift_;
     return Placed{{screen.x * stretch_.x, screen.y * stretch_.y}, depth};
   }
 
-  Placement Shifted(const Vector2& shift) const { return {*transform_, camera_, stretch_, shift}; }
+  Placement Shifted(const Vector2& shift) const { return {*transform_, view_, stretch_, shift}; }
 
  private:
   const engine::Transform* transform_;
-  const engine::Camera* camera_;
+  const SceneView* view_;
   Vector2 stretch_;
   Vector2 shift_;
 };
@@ -134,7 +142,8 @@ std::vector<Vector2> FilledShape(const engine::Image& image, const PixelRect& re
 class Builder {
  public:
   Builder(engine::Engine& engine, const Vector2& viewport, const FontAtlas& font, PictureAtlas& pictures)
-      : interface_(engine.GetInterface()), camera_(engine::Camera::Main(engine)), font_(font), pictures_(pictures) {
+      : interface_(engine.GetInterface()), font_(font), pictures_(pictures) {
+    if (const engine::Camera* camera = engine::Camera::Main(engine)) view_.emplace(*camera);
     const engine::Display& display = engine.GetDisplay();
     stretch_ = {viewport.x / static_cast<float>(std::max(display.ScreenWidth(), 1)),
                 viewport.y / static_cast<float>(std::max(display.ScreenHeight(), 1))};
@@ -142,20 +151,20 @@ class Builder {
 
   void Draw(const engine::Canvas& canvas) {
     const bool world = canvas.Space() == engine::CanvasSpace::World;
-    if (world && camera_ == nullptr) return;
-    DrawTree(canvas.Object(), world ? camera_ : nullptr, true);
+    if (world && !view_) return;
+    DrawTree(canvas.Object(), world ? &*view_ : nullptr, true);
   }
 
   InterfaceDrawList Take() { return std::move(list_); }
 
  private:
-  void DrawTree(const SceneObject& object, const engine::Camera* camera, bool isCanvas) {
+  void DrawTree(const SceneObject& object, const SceneView* view, bool isCanvas) {
     if (!object.ActiveInHierarchy()) return;
     // A canvas inside another draws in its own turn.
     if (!isCanvas && object.GetComponent<engine::Canvas>() != nullptr) return;
     const auto* group = object.GetComponent<engine::CanvasGroup>();
     if (group != nullptr && !(group->alpha > 0)) return;
-    const Placement placement(object.GetTransform(), camera, stretch_);
+    const Placement placement(object.GetTransform(), view, stretch_);
     const auto* stick = object.GetComponent<engine::VirtualJoystick>();
     if (stick != nullptr) {
       if (!stick->IsHeld()) return;
@@ -164,7 +173,7 @@ class Builder {
     } else {
       DrawGraphics(object, placement);
     }
-    for (const SceneObject* child : object.Children()) DrawTree(*child, camera, false);
+    for (const SceneObject* child : object.Children()) DrawTree(*child, view, false);
   }
 
   void DrawGraphics(const SceneObject& object, const Placement& placement) {
@@ -251,8 +260,7 @@ class Builder {
   std::size_t Open(InterfaceInk ink, int page) {
     const std::size_t first = list_.vertices.size();
     if (list_.batches.empty() || (ink == InterfaceInk::Picture && list_.batches.back().page != page)) {
-      const int batchPage = ink == InterfaceInk::Picture || list_.batches.empty() ? page : list_.batches.back().page;
-      list_.batches.push_back({batchPage, first, 0});
+      list_.batches.push_back({page, first, 0});
     }
     return first;
   }
@@ -264,7 +272,7 @@ class Builder {
   }
 
   engine::InterfaceSystem& interface_;
-  const engine::Camera* camera_;
+  std::optional<SceneView> view_;
   const FontAtlas& font_;
   PictureAtlas& pictures_;
   Vector2 stretch_;
