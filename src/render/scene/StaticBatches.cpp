@@ -82,30 +82,36 @@ class Groups {
 }  // namespace
 
 bool StaticBatches::Settles(const DrawnRenderer& renderer) {
-  const auto [found, added] = history_.try_emplace(renderer.source, History{renderer, 0});
+  const auto found = history_.find(renderer.source);
+  if (found == history_.end()) {
+    history_.emplace(renderer.source, History{renderer, 0, frame_});
+    return false;
+  }
   History& history = found->second;
-  if (!added && SameDrawing(history.last, renderer)) {
+  history.lastFrame = frame_;
+  if (SameDrawing(history.last, renderer)) {
     ++history.unchangedFrames;
   } else {
-    history = {renderer, 0};
+    history.last = renderer;
+    history.unchangedFrames = 0;
   }
   return history.unchangedFrames >= kSettleFrames;
 }
 
 void StaticBatches::Update(std::vector<DrawnRenderer>& renderers) {
-  std::unordered_map<const void*, History> seen;
+  ++frame_;
   Groups surfaces;
   Groups casters;
   for (DrawnRenderer& renderer : renderers) {
     if (!Batchable(renderer)) continue;
     renderer.batched = Settles(renderer);
-    seen.insert(*history_.find(renderer.source));
     if (!renderer.batched) continue;
     const Cell cell = CellOf(renderer.bounds);
     surfaces.Add({renderer.kind, MainTexture(renderer.material.get(), *renderer.mesh), cell}, renderer);
     if (CastsShadow(renderer)) casters.Add({SurfaceKind::Standard, {}, cell}, renderer);
   }
-  history_ = std::move(seen);
+  // Forgets the renderers not drawn this frame: one that comes back starts settling afresh.
+  std::erase_if(history_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
   surfaces_ = surfaces.Build(std::move(surfaces_));
   casters_ = casters.Build(std::move(casters_));
 }

@@ -52,11 +52,13 @@ class StaticBatches {
   struct History {
     DrawnRenderer last;
     int unchangedFrames = 0;
+    unsigned lastFrame = 0;  // the Update that last saw it
   };
 
   bool Settles(const DrawnRenderer& renderer);
 
   std::unordered_map<const void*, History> history_;
+  unsigned frame_ = 0;
   std::vector<StaticBatch> surfaces_;
   std::vector<StaticBatch> casters_;
 };
