@@ -77,7 +77,7 @@ void FrameRenderer::Draw(engine::Engine& engine, int width, int height) {
   g.Disable(GL_CULL_FACE);
   g.Enable(GL_BLEND);
   g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  stats_.drawCalls += interface_.Draw({engine, width, height, textures_, quad_});
+  stats_.drawCalls += interface_.Draw({engine, width, height});
   g.DepthMask(GL_TRUE);
   g.BindVertexArray(0);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/gl/ShaderProgram.h"
+#include "render/gl/Texture.h"
 #include "render/ui/FontAtlas.h"
 #include "render/ui/InterfaceDrawList.h"
 #include "render/ui/InterfaceShader.h"

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "render/gl/ScreenQuad.h"
-#include "render/gl/Texture.h"
 
 namespace render {
 
@@ -18,8 +16,6 @@ struct InterfaceFrame {
   engine::Engine& engine;
   int width;  // the viewport, in pixels
   int height;
-  TextureCache& textures;  // a picture's texture, uploaded on first use
-  const ScreenQuad& quad;
 };
 
 // Draws every world canvas into the scene, then every screen canvas on top.
